@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Korvane::Gushmore {
+
+/// A server's answer, or the reason why there was none.
+struct HttpResponse {
+  /// 0 when no answer came.
+  int status = 0;
+  /// Empty on success; set for a network failure and for a status of 400 or above.
+  std::string error;
+  std::string body;
+  /// By lower-case name.
+  std::map<std::string, std::string> headers;
+
+  bool Ok() const { return error.empty(); }
+  /// The name's letter case does not matter.
+  std::optional<std::string> Header(std::string_view name) const;
+  /// The "Date" header in UTC ticks; none when it is missing or not a date.
+  std::optional<std::int64_t> Date() const;
+};
+
+/// Downloads from http and https addresses without holding up the game.
+class HttpClient {
+ public:
+  using Handler = std::function<void(const HttpResponse&)>;
+
+  virtual ~HttpClient() = default;
+
+  /// Calls `done` exactly once, also for an empty or malformed address.
+  virtual void Get(std::string url, Handler done) = 0;
+  /// The same without the body.
+  virtual void Head(std::string url, Handler done) = 0;
+};
+
+}  // namespace Korvane::Gushmore

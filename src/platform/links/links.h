@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace Korvane::Gushmore {
+
+enum class ShippedPage { PrivacyPolicy, TermsOfUse };
+
+/// Hands links to the player's browser or mail program.
+class LinkOpener {
+ public:
+  virtual ~LinkOpener() = default;
+
+  /// Opens an http, https or mailto link; refuses anything else and returns false.
+  virtual bool Open(std::string_view url) = 0;
+  virtual void OpenPage(ShippedPage page) = 0;
+};
+
+}  // namespace Korvane::Gushmore
