@@ -1,0 +1,32 @@
+# Writes INDEX, a line for each picture named in LIST: id width height pivotX pivotY left top right bottom.
+cmake_minimum_required(VERSION 3.25)
+
+set(whole "[0-9]+")
+set(fraction "-?[0-9]*\\.?[0-9]+")
+
+# Sets `result` to an attribute of the root tag, or to `fallback` when the tag lacks it.
+function(read_attribute result name pattern fallback)
+  set(value "${fallback}")
+  if(root MATCHES "[ \t\n]${name}=[\"']([^\"']*)[\"']")
+    set(value "${CMAKE_MATCH_1}")
+  endif()
+  if(NOT value MATCHES "^${pattern}$")
+    message(FATAL_ERROR "${file}:1: the root tag has a missing or malformed ${name}: \"${value}\"")
+  endif()
+  set(${result} "${value}" PARENT_SCOPE)
+endfunction()
+
+file(STRINGS "${LIST}" files ENCODING UTF-8)
+set(index "")
+foreach(file IN LISTS files)
+  file(READ "${file}" head LIMIT 4096)
+  string(REGEX MATCH "<svg[^>]*>" root "${head}")
+  read_attribute(width width "${whole}" "")
+  read_attribute(height height "${whole}" "")
+  read_attribute(pivot data-pivot "${fraction} ${fraction}" "0.5 0.5")
+  read_attribute(slice data-slice "${whole} ${whole} ${whole} ${whole}" "0 0 0 0")
+  file(RELATIVE_PATH id "${ART}" "${file}")
+  string(REGEX REPLACE "\\.svg$" "" id "${id}")
+  string(APPEND index "${id} ${width} ${height} ${pivot} ${slice}\n")
+endforeach()
+file(WRITE "${INDEX}" "${index}")
