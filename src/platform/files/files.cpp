@@ -1,0 +1,64 @@
+#include "platform/files/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/base/log.h"
+#include "platform/files/file_descriptor.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+bool WriteAndSync(const std::filesystem::path& file, std::string_view bytes) {
+  const FileDescriptor descriptor(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (!descriptor) return false;
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor.Get(), bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return fsync(descriptor.Get()) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+  const FileDescriptor descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!descriptor) return std::nullopt;
+  std::string bytes;
+  std::array<char, 16384> chunk;
+  while (true) {
+    const ssize_t count = read(descriptor.Get(), chunk.data(), chunk.size());
+    if (count == 0) return bytes;
+    if (count > 0) bytes.append(chunk.data(), static_cast<std::size_t>(count));
+    if (count < 0 && errno != EINTR) return std::nullopt;
+  }
+}
+
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const std::filesystem::path draft = folder / ("." + file.filename().string() + ".new");
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  if (!WriteAndSync(draft, bytes) || rename(draft.c_str(), file.c_str()) != 0) {
+    Log::Warning("Cannot write {}: {}", file.string(), std::strerror(errno));
+    std::filesystem::remove(draft, ignored);
+    return false;
+  }
+  // The new name lasts through a power cut only once its folder is synced.
+  const FileDescriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (descriptor) fsync(descriptor.Get());
+  return true;
+}
+
+bool IsPlainFileName(std::string_view name) {
+  constexpr std::string_view kAllowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._-";
+  return !name.empty() && name.front() != '.' && name.find_first_not_of(kAllowed) == std::string_view::npos;
+}
+
+}  // namespace Korvane::Gushmore

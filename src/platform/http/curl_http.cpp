@@ -1,0 +1,72 @@
+#include "platform/http/curl_http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/http/url.h"
+
+namespace Korvane::Gushmore {
+
+CurlHttp::~CurlHttp() {
+  if (_multi == nullptr) return;
+  _worker.request_stop();
+  curl_multi_wakeup(_multi);
+  _worker.join();
+  for (const HttpTransfer& transfer : _running) curl_multi_remove_handle(_multi, transfer.Handle());
+  curl_multi_cleanup(_multi);
+}
+
+void CurlHttp::Send(const std::string& url, bool withBody, Handler done) {
+  if (_limits.loopbackOnly && !IsLoopbackUrl(url)) {
+    HttpResponse refusal;
+    refusal.error = "The network is unreachable";
+    _queue.Post([done = std::move(done), refusal] { done(refusal); });
+    return;
+  }
+  if (_multi == nullptr) {
+    static const CURLcode initialized [[maybe_unused]] = curl_global_init(CURL_GLOBAL_DEFAULT);
+    _multi = curl_multi_init();
+    curl_multi_setopt(_multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, 8L);
+    _worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+  }
+  const std::lock_guard lock(_mutex);
+  _waiting.emplace_back(url, withBody, _limits, std::move(done));
+  _hasNewRequests = true;
+  curl_multi_wakeup(_multi);
+}
+
+void CurlHttp::AwaitNewAnswers(std::chrono::milliseconds patience) {
+  if (!std::exchange(_hasNewRequests, false)) return;
+  std::unique_lock lock(_mutex);
+  _answered.wait_for(lock, patience, [this] { return _waiting.empty() && _running.empty(); });
+}
+
+void CurlHttp::Work(const std::stop_token& stop) {
+  constexpr int kIdleMilliseconds = 60'000;
+  while (!stop.stop_requested()) {
+    {
+      const std::lock_guard lock(_mutex);
+      for (const HttpTransfer& transfer : _waiting) curl_multi_add_handle(_multi, transfer.Handle());
+      _running.splice(_running.end(), _waiting);
+    }
+    int count = 0;
+    curl_multi_perform(_multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+      Finish(message->easy_handle, message->data.result);
+    }
+    curl_multi_poll(_multi, nullptr, 0, kIdleMilliseconds, nullptr);
+  }
+}
+
+void CurlHttp::Finish(void* handle, int result) {
+  curl_multi_remove_handle(_multi, handle);
+  const std::lock_guard lock(_mutex);
+  const auto transfer = std::ranges::find(_running, handle, &HttpTransfer::Handle);
+  _queue.Post(transfer->Finish(result));
+  _running.erase(transfer);
+  _answered.notify_all();
+}
+
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,44 @@
+#include "platform/http/url.h"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace Korvane::Gushmore {
+namespace {
+
+using ParsedUrl = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+
+ParsedUrl Parse(const std::string& url) {
+  ParsedUrl parsed(curl_url(), curl_url_cleanup);
+  if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) parsed.reset();
+  return parsed;
+}
+
+std::string Piece(const ParsedUrl& url, CURLUPart piece) {
+  char* text = nullptr;
+  if (curl_url_get(url.get(), piece, &text, 0) != CURLUE_OK) return "";
+  return std::unique_ptr<char, decltype(&curl_free)>(text, curl_free).get();
+}
+
+}  // namespace
+
+bool IsLoopbackUrl(const std::string& url) {
+  const ParsedUrl parsed = Parse(url);
+  if (!parsed || !Piece(parsed, CURLUPART_SCHEME).starts_with("http")) return false;
+  const std::string host = Piece(parsed, CURLUPART_HOST);
+  in_addr address{};
+  if (inet_pton(AF_INET, host.c_str(), &address) == 1) return host.starts_with("127.");
+  return host == "localhost" || host == "[::1]";
+}
+
+std::string WithQuery(const std::string& url, std::string_view name, std::string_view value) {
+  const ParsedUrl parsed = Parse(url);
+  if (!parsed) return url;
+  const std::string parameter = std::string(name).append("=").append(value);
+  curl_url_set(parsed.get(), CURLUPART_QUERY, parameter.c_str(), CURLU_APPENDQUERY | CURLU_URLENCODE);
+  return Piece(parsed, CURLUPART_URL);
+}
+
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Korvane::Gushmore {
+
+/// Whether this is an http or https address on this very machine.
+bool IsLoopbackUrl(const std::string& url);
+
+/// The address with one more query parameter, escaped. A malformed address comes back unchanged.
+std::string WithQuery(const std::string& url, std::string_view name, std::string_view value);
+
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,54 @@
+#include "platform/preferences/json_preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/base/log.h"
+#include "platform/files/files.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+std::optional<PreferenceValue> ToValue(const nlohmann::json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (!value.is_number()) return std::nullopt;
+  const double number = value.get<double>();
+  if (value.is_number_integer() && number >= std::numeric_limits<int>::min() &&
+      number <= std::numeric_limits<int>::max()) {
+    return value.get<int>();
+  }
+  if (std::abs(number) <= std::numeric_limits<float>::max()) return static_cast<float>(number);
+  return std::nullopt;
+}
+
+}  // namespace
+
+PreferenceValues JsonPreferences::Read() {
+  const std::optional<std::string> text = ReadFile(_file);
+  if (!text) return {};
+  const auto document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  if (!document.is_object()) {
+    const std::string aside = _file.string() + ".damaged";
+    Log::Warning("{} is damaged; it is kept as {} and the defaults are used", _file.string(), aside);
+    std::error_code ignored;
+    std::filesystem::rename(_file, aside, ignored);
+    return {};
+  }
+  PreferenceValues values;
+  for (const auto& [key, json] : document.items()) {
+    if (auto value = ToValue(json)) values.emplace(key, std::move(*value));
+  }
+  return values;
+}
+
+bool JsonPreferences::Write(const PreferenceValues& values) {
+  auto document = nlohmann::json::object();
+  for (const auto& entry : values) {
+    std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
+  }
+  return WriteFileAtomically(_file, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+}
+
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <utility>
+
+#include "engine/base/preferences.h"
+
+namespace Korvane::Gushmore {
+
+/// Preferences in a file that holds one flat JSON object.
+class JsonPreferences final : public PreferenceStore {
+ public:
+  explicit JsonPreferences(std::filesystem::path file) : _file(std::move(file)) {}
+
+  /// A damaged file is set aside under the ending ".damaged" and reads as empty.
+  PreferenceValues Read() override;
+  bool Write(const PreferenceValues& values) override;
+
+ private:
+  std::filesystem::path _file;
+};
+
+}  // namespace Korvane::Gushmore

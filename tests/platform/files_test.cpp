@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/errors.h"
+#include "platform/files/data_folder.h"
+#include "platform/files/files.h"
+#include "platform/md5.h"
+#include "platform/preferences/json_preferences.h"
+#include "platform/settings/settings.h"
+#include "support/temp_folder.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+TEST(Files, AFailedWriteKeepsTheOldBytes) {
+  const TempFolder folder;
+  const std::string bytes("a\0b", 3);
+  ASSERT_TRUE(WriteFileAtomically(folder / "deep/file", bytes));
+  std::filesystem::create_symlink("/dev/full", folder / "deep/.file.new");
+  EXPECT_FALSE(WriteFileAtomically(folder / "deep/file", "newer"));
+  EXPECT_EQ(ReadFile(folder / "deep/file"), bytes);
+  EXPECT_EQ(ReadFile(folder / "deep"), std::nullopt);
+}
+
+TEST(Md5, KeepsLeadingZeros) { EXPECT_EQ(Md5Hex("a"), "0cc175b9c0f1b6a831c399e269772661"); }
+
+TEST(LockedDataFolder, AdmitsOneGameAtATimeAndLeavesNothingBehind) {
+  const TempFolder folder;
+  {
+    const LockedDataFolder first(folder / "game");
+    EXPECT_THAT([&] { LockedDataFolder second(folder / "game"); },
+                ThrowsMessage<StartupError>(HasSubstr("already running")));
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(LockedDataFolder(folder / "game").Path()));
+}
+
+TEST(LockedDataFolder, RefusesAnUnwritableFolder) {
+  for (const char* path : {"/proc/self", "/dev/null/game"}) {
+    EXPECT_THAT([&] { LockedDataFolder folder(path); }, ThrowsMessage<StartupError>(HasSubstr("Cannot write")));
+  }
+}
+
+TEST(JsonPreferences, KeepsEveryTypeApart) {
+  const TempFolder folder;
+  const PreferenceValues values{{"int", -1}, {"whole", 1.0F}, {"float", 0.1F}, {"text", std::string("нефть \"1\"")}};
+  ASSERT_TRUE(JsonPreferences(folder / "p.json").Write(values));
+  EXPECT_EQ(JsonPreferences(folder / "p.json").Read(), values);
+}
+
+TEST(JsonPreferences, SetsADamagedFileAside) {
+  const TempFolder folder;
+  for (const char* damaged : {"{\"a\": 1", "[1]", ""}) {
+    ASSERT_TRUE(WriteFileAtomically(folder / "p.json", damaged));
+    EXPECT_TRUE(JsonPreferences(folder / "p.json").Read().empty());
+    EXPECT_EQ(ReadFile(folder / "p.json.damaged"), damaged);
+  }
+}
+
+class AppSettingsTest : public testing::Test {
+ protected:
+  void Overlay(std::string_view text) {
+    ASSERT_TRUE(WriteFileAtomically(folder / "settings.json", text));
+    settings.Overlay(folder / "settings.json");
+  }
+
+  TempFolder folder;
+  AppSettings settings;
+};
+
+TEST_F(AppSettingsTest, ALaterFileChangesOnlyWhatItNames) {
+  Overlay(R"({"store": "none", "cloud_dir": "cloud", "remote_config": {"event": true}})");
+  Overlay(R"({"store": "sandbox", "remote_config": {}})");
+  EXPECT_EQ(settings.Get("store"), "sandbox");
+  EXPECT_EQ(settings.Get("cloud_dir"), "cloud");
+  EXPECT_TRUE(settings.RemoteDefaults().empty());
+}
+
+TEST_F(AppSettingsTest, ABrokenFileIsReportedByLineWithoutItsSecrets) {
+  for (const char* broken :
+       {"{\n\n\"key\": \"secret\n}", "{\n\n\"key\": 7}", "{\"remote_config\": {\n\n\"key\": \"secret\"}}"}) {
+    EXPECT_THAT([&] { Overlay(broken); },
+                ThrowsMessage<StartupError>(AllOf(HasSubstr("settings.json:3:"), Not(HasSubstr("secret")))));
+  }
+}
+
+}  // namespace
+}  // namespace Korvane::Gushmore

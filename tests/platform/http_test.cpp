@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/clock.h"
+#include "platform/files/files.h"
+#include "platform/http/curl_http.h"
+#include "platform/http/url.h"
+#include "platform/remote_config/web_remote_config.h"
+#include "support/loopback_server.h"
+#include "support/temp_folder.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+using namespace std::chrono_literals;
+
+class HttpTest : public testing::Test {
+ protected:
+  HttpResponse Get(CurlHttp& client, const std::string& url) {
+    std::optional<HttpResponse> answer;
+    client.Get(url, [&](const HttpResponse& response) { answer = response; });
+    client.AwaitNewAnswers(20s);
+    EXPECT_FALSE(answer) << "an answer must wait for the next frame";
+    queue.Pump();
+    return answer.value();
+  }
+
+  LoopbackServer server;
+  FrameQueue queue;
+  CurlHttp http{{.maxBytes = 1000, .loopbackOnly = true}, queue};
+};
+
+TEST_F(HttpTest, DeliversBodyHeadersAndDate) {
+  const HttpResponse response =
+      Get(http, server.Serve("/", {.body = "oil", .headers = {{"DATE", "Sat, 01 Jun 2030 12:00:05 GMT"}}}));
+  EXPECT_TRUE(response.Ok());
+  EXPECT_EQ(response.body, "oil");
+  EXPECT_EQ(response.Header("Content-Length"), "3");
+  EXPECT_EQ(response.Date(), (DateTime{2030, 6, 1, 12, 0, 5}.ToTicks()));
+  EXPECT_EQ(Get(http, server.Serve("/", {.headers = {{"Date", "soon"}}})).Date(), std::nullopt);
+}
+
+TEST_F(HttpTest, EveryFailureIsAnAnswer) {
+  EXPECT_EQ(Get(http, server.Url("/missing")).error, "HTTP status 404");
+  EXPECT_EQ(Get(http, server.Serve("/big", {.body = std::string(1001, 'x')})).error, "The answer is too large");
+  CurlHttp impatient({.timeout = 30ms}, queue);
+  for (const std::string& url :
+       {server.Serve("/slow", {.hangs = true}), std::string("file:///etc/passwd"), std::string()}) {
+    EXPECT_FALSE(Get(impatient, url).Ok()) << url;
+  }
+}
+
+TEST_F(HttpTest, StoppingDoesNotWaitForAServer) {
+  const auto start = std::chrono::steady_clock::now();
+  {
+    CurlHttp client({.timeout = 60s, .loopbackOnly = true}, queue);
+    client.Get(server.Serve("/slow", {.hangs = true}), [](const HttpResponse&) { ADD_FAILURE(); });
+    client.AwaitNewAnswers(20ms);
+  }
+  queue.Pump();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+}
+
+TEST(Url, KnowsLoopbackFromItsImitations) {
+  for (const char* url : {"http://127.0.0.1:80/a", "https://localhost/", "http://[::1]:8/"}) {
+    EXPECT_TRUE(IsLoopbackUrl(url)) << url;
+  }
+  for (const char* url : {"http://127.0.0.1.example.com/", "http://localhost@example.com/", "ftp://localhost/", ""}) {
+    EXPECT_FALSE(IsLoopbackUrl(url)) << url;
+  }
+}
+
+TEST_F(HttpTest, RemoteConfigFallsBackToTheCacheThenToTheDefaults) {
+  const TempFolder folder;
+  ASSERT_TRUE(WriteFileAtomically(
+      folder / "settings.json",
+      R"({"remote_config": {"event": true}, "remote_config_url": ")" + server.Url("/config") + "\"}"));
+  AppSettings settings;
+  settings.Overlay(folder / "settings.json");
+  const auto fetch = [&] {
+    WebRemoteConfig config(settings, folder / "cache.json", http, queue);
+    std::optional<ConfigOrigin> origin;
+    config.Fetch("a&b", [&](ConfigOrigin from) { origin = from; });
+    http.AwaitNewAnswers(20s);
+    queue.Pump();
+    return std::pair(origin.value(), config.GetBool("event", false));
+  };
+
+  EXPECT_EQ(fetch(), std::pair(ConfigOrigin::Defaults, true));
+  server.Serve("/config", {.body = R"({"event": false})"});
+  EXPECT_EQ(fetch(), std::pair(ConfigOrigin::Remote, false));
+  server.Serve("/config", {.body = "<html>"});
+  EXPECT_EQ(fetch(), std::pair(ConfigOrigin::Cached, false));
+  EXPECT_EQ(server.Requests().back(), "GET /config?environment=a%26b");
+}
+
+}  // namespace
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/strings.h"
+#include "platform/analytics/local_analytics.h"
+#include "platform/audio/voice_mixer.h"
+#include "platform/cloud/folder_cloud.h"
+#include "platform/files/files.h"
+#include "platform/links/desktop_links.h"
+#include "platform/notifications/desktop_notifications.h"
+#include "support/temp_folder.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PlatformServicesTest : public testing::Test {
+ protected:
+  bool Synchronize(CloudStorage& cloud) {
+    std::optional<bool> result;
+    cloud.Synchronize([&](bool success) { result = success; });
+    EXPECT_FALSE(result.has_value());
+    queue.Pump();
+    return result.value();
+  }
+
+  TempFolder folder;
+  FrameQueue queue;
+  std::vector<std::vector<std::string>> launched;
+  ProgramLauncher launcher = [this](std::vector<std::string> command) {
+    launched.push_back(std::move(command));
+    return true;
+  };
+};
+
+TEST_F(PlatformServicesTest, TheCloudCarriesTextsToAnotherComputer) {
+  FolderCloud here(folder / "cloud", queue);
+  FolderCloud there(folder / "cloud", queue);
+  here.SetString("data", "save");
+  ASSERT_TRUE(Synchronize(here));
+  ASSERT_TRUE(Synchronize(there));
+  EXPECT_EQ(there.GetString("data"), "save");
+  here.SetString("../outside", "x");
+  EXPECT_FALSE(Synchronize(here));
+}
+
+TEST_F(PlatformServicesTest, AFailedUploadDoesNotOverwriteTheCloudDuringALaterLoad) {
+  FolderCloud cloud(folder / "cloud", queue);
+  ASSERT_TRUE(WriteFileAtomically(folder / "cloud", "a file in the folder's way"));
+  cloud.SetString("data", "failed");
+  EXPECT_FALSE(Synchronize(cloud));
+  std::filesystem::remove(folder / "cloud");
+  ASSERT_TRUE(WriteFileAtomically(folder / "cloud/data", "wanted"));
+  EXPECT_TRUE(Synchronize(cloud));
+  EXPECT_EQ(cloud.GetString("data"), "wanted");
+}
+
+TEST_F(PlatformServicesTest, TheJournalKeepsTheNewestWholeLinesWithinItsCapacity) {
+  EventJournal journal(folder / "events", 1000);
+  LocalAnalytics analytics(journal, queue);
+  analytics.LogEvent("too_early", {});
+  EXPECT_FALSE(std::filesystem::exists(folder / "events"));
+  analytics.SetCollectionEnabled(true);
+  for (int count = 1; count <= 50; ++count) analytics.LogEvent("sell", {{"z", std::to_string(count)}, {"a", 0.5}});
+  const std::string text = ReadFile(folder / "events").value();
+  EXPECT_LE(text.size(), 1000U);
+  EXPECT_THAT(Split(text, "\n"), testing::Each(testing::StartsWith("{\"time\"")));
+  EXPECT_THAT(text, HasSubstr(R"("event":"sell","parameters":{"z":"50","a":0.5})"));
+}
+
+TEST_F(PlatformServicesTest, OnlyWebAndMailLinksOpen) {
+  DesktopLinks links("/pages", launcher);
+  for (const char* url : {"", "file:///etc/passwd", "--help", "https://a\nb"}) EXPECT_FALSE(links.Open(url)) << url;
+  EXPECT_TRUE(links.Open("https://example.com/?a=$(b)"));
+  EXPECT_THAT(launched, ElementsAre(ElementsAre("xdg-open", "https://example.com/?a=$(b)")));
+}
+
+TEST_F(PlatformServicesTest, ADueNotificationIsShownOnceAndOnlyToAnAbsentPlayer) {
+  DesktopNotifications center(launcher);
+  std::vector<std::string> received;
+  center.SetReceivedHandler([&](const DeviceNotification& notification) { received.push_back(notification.title); });
+  center.Schedule({.id = 1, .title = "replaced", .deliveryTime = 10});
+  center.Schedule({.id = 1, .title = "seen", .deliveryTime = 10});
+  center.Schedule({.title = "away", .deliveryTime = 20});
+  center.CancelScheduled(center.Schedule({.title = "cancelled", .deliveryTime = 20}));
+  center.Update(19, true);
+  center.Update(20, false);
+  center.Update(21, false);
+  EXPECT_THAT(received, ElementsAre("seen", "away"));
+  EXPECT_THAT(launched, ElementsAre(testing::Contains("away")));
+}
+
+/// Remembers what its only channel was last told.
+struct RecordingSpeaker final : Speaker {
+  void Play(int, const std::filesystem::path&, bool looping, float newGain) override {
+    loops = looping;
+    gain = newGain;
+  }
+  void Stop(int) override { loops = false; }
+  void SetGain(int, float newGain) override { gain = newGain; }
+
+  bool loops = false;
+  float gain = -1;
+};
+
+TEST_F(PlatformServicesTest, AVoiceFollowsItsClipItsGroupAndTheListener) {
+  ASSERT_TRUE(WriteFileAtomically(folder / "second.wav", std::string(88200, 0)));
+  auto owned = std::make_unique<RecordingSpeaker>();
+  const RecordingSpeaker& speaker = *owned;
+  VoiceMixer mixer(folder.Path(), std::move(owned));
+  const VoiceId voice = mixer.CreateVoice();
+
+  mixer.SetGroupVolume(AudioGroup::Sfx, -20);
+  mixer.Play(voice, "second", AudioGroup::Sfx, 5);
+  EXPECT_FLOAT_EQ(speaker.gain, 0.1F);
+  mixer.SetListenerVolume(0);
+  EXPECT_EQ(speaker.gain, 0);
+
+  mixer.SetLooping(voice, true);
+  mixer.Update(1.5);
+  EXPECT_TRUE(mixer.IsPlaying(voice) && speaker.loops);
+  mixer.SetLooping(voice, false);
+  mixer.Update(1.5);
+  EXPECT_FALSE(mixer.IsPlaying(voice) || speaker.loops);
+  mixer.Play(voice, "unknown", AudioGroup::Sfx, 1);
+  EXPECT_FALSE(mixer.IsPlaying(voice));
+}
+
+}  // namespace
+}  // namespace Korvane::Gushmore

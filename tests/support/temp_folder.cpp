@@ -1,0 +1,26 @@
+#include "support/temp_folder.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace Korvane::Gushmore {
+
+TempFolder::TempFolder() {
+  // In memory where that is possible: the game syncs every file it writes.
+  const std::filesystem::path parent =
+      access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path();
+  std::string name = parent / "gushmore-XXXXXX";
+  if (mkdtemp(name.data()) == nullptr) throw std::system_error(errno, std::generic_category(), name);
+  _path = name;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(_path, ignored);
+}
+
+}  // namespace Korvane::Gushmore
