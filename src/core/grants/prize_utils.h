@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/grants/prize_type.h"
+
+namespace Korvane::Gushmore {
+
+/// Credits rewards of any kind.
+class PrizeUtils final {
+ public:
+  /// Does nothing for the types that their own features credit.
+  static void ApplyPrize(PrizeType type, std::int64_t amount, std::string_view channel = "PrizeUtils");
+  /// The tag of the counter that the prize's icons fly to.
+  static std::string GetTagByPrizeType(PrizeType type);
+};
+
+}  // namespace Korvane::Gushmore

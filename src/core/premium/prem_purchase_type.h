@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/base/enum.h"
+
+namespace Korvane::Gushmore {
+
+/// The items of the premium shop. The names are saved.
+// clang-format off
+GUSHMORE_ENUM(PremPurchaseType,
+  NONE = 0,
+  DIAMOND_PACK_SMALL = 1,
+  GUSHMORE_DIAMONDS_MEDIUM = 2,
+  GUSHMORE_DIAMONDS_MEGA = 3,
+  GUSHMORE_DIAMONDS_GIGA = 4,
+  CHESTS_MINI = 5,
+  CHESTS_MEDIUM = 6,
+  CHESTS_MEGA = 7,
+  CHESTS_GIGA = 8,
+  MINE_MINI = 9,
+  MINE_MEDIUM = 10,
+  MINE_MEGA = 11,
+  MINE_GIGA = 12,
+  PUMP_SILVER = 13,
+  PUMP_SILVER_DOUBLE = 14,
+  PUMP_GOLD = 15,
+  PUMP_GOLD_DOUBLE = 16,
+  BARREL_SILVER = 17,
+  BARREL_SILVER_DOUBLE = 18,
+  BARREL_GOLD = 19,
+  BARREL_GOLD_DOUBLE = 20,
+  SILVER_KIT = 21,
+  VIP = 22,
+  NO_ADS = 23,
+  GUSHMORE_BIG_GIFT_PACK = 24,
+  GUSHMORE_MEDIUM_GIFT_PACK = 25,
+  GUSHMORE_SMALL_GIFT_PACK = 26,
+  START_KIT = 27,
+  PRO_KIT = 28,
+  GUSHMORE_VIP_OFFER = 29,
+  GUSHMORE_NEW_PLAYER_OFFER = 30,
+  FREE_PACK_DIAMOND = 31,
+  BATTLE_PASS_BIG_OIL_EVENT_VIP_REWARDS = 32,
+  BIG_OIL_EVENT_SMALL_PACK = 33,
+  BIG_OIL_EVENT_MEDIUM_PACK = 34,
+  BIG_OIL_EVENT_BIG_PACK = 35)
+// clang-format on
+
+}  // namespace Korvane::Gushmore

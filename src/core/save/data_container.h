@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/save/save_data.h"
+
+namespace Korvane::Gushmore {
+
+/// Where the saved game is kept between runs. Destroying it writes whatever is still queued.
+class IDataContainer {
+ public:
+  virtual ~IDataContainer() = default;
+
+  /// Every stored row. Asked once, before anything is queued.
+  virtual SaveData GetData() = 0;
+  virtual void Save(const SaveRecord& record) = 0;
+  virtual void Delete(const SaveRecord& record) = 0;
+  /// Drops what is queued and queues the emptying of every table.
+  virtual void Clear() = 0;
+  /// Changes made between two calls are stored together or not at all.
+  virtual void EndFrame() = 0;
+  /// Stores everything queued before it returns.
+  virtual void Flush() = 0;
+};
+
+}  // namespace Korvane::Gushmore

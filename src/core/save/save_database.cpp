@@ -1,0 +1,170 @@
+#include "core/save/save_database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+#include <utility>
+
+#include "engine/base/errors.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+constexpr int kBusyMilliseconds = 500;
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+const char* ColumnType(SaveTable table) {
+  if (table == SaveTable::HashedString) return "TEXT";
+  return table == SaveTable::HashedDouble ? "REAL" : "INTEGER";
+}
+
+const char* Columns(SaveTable table) { return HasHash(table) ? "PrefName, Value, Hash" : "PrefName, Value"; }
+
+std::string CommandSql(SaveCommand::Kind kind, SaveTable table) {
+  if (kind == SaveCommand::Kind::Save) {
+    return Format("INSERT OR REPLACE INTO {0} ({1}) VALUES ({2})", TableName(table), Columns(table),
+                  HasHash(table) ? "?, ?, ?" : "?, ?");
+  }
+  return Concat("DELETE FROM ", TableName(table), kind == SaveCommand::Kind::Delete ? " WHERE PrefName = ?" : "");
+}
+
+void Bind(sqlite3_stmt* statement, int index, std::int64_t value) { sqlite3_bind_int64(statement, index, value); }
+void Bind(sqlite3_stmt* statement, int index, double value) { sqlite3_bind_double(statement, index, value); }
+void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
+  sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text != nullptr ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+SaveValue ColumnValue(sqlite3_stmt* statement, int column, SaveTable table) {
+  if (table == SaveTable::HashedString) return ColumnText(statement, column);
+  if (table == SaveTable::HashedDouble) return sqlite3_column_double(statement, column);
+  return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+}
+
+/// Whether the failure lies in the command itself, so that trying again could not help.
+bool IsRejection(int code) {
+  return code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH || code == SQLITE_TOOBIG || code == SQLITE_ERROR;
+}
+
+}  // namespace
+
+/// The open file with its prepared statements.
+class SaveDatabase::Connection final {
+ public:
+  explicit Connection(const std::filesystem::path& file) : _file(file.string()) {
+    sqlite3* handle = nullptr;
+    const int code = sqlite3_open(_file.c_str(), &handle);
+    _handle.reset(handle);
+    if (code != SQLITE_OK) Refuse(LastError());
+    if (sqlite3_db_readonly(handle, "main") == 1) Refuse("the file is read-only");
+    sqlite3_busy_timeout(handle, kBusyMilliseconds);
+
+    // Checked before anything is written, so that a damaged file stays as it was found.
+    CheckIntegrity();
+    std::string setup = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; BEGIN;";
+    for (const SaveTable table : kSaveTables) {
+      setup += Format("CREATE TABLE IF NOT EXISTS {0} (PrefName TEXT PRIMARY KEY NOT NULL, Value {1}{2});",
+                      TableName(table), ColumnType(table), HasHash(table) ? ", Hash TEXT" : "");
+    }
+    if (!Execute(setup + "COMMIT")) Refuse(LastError());
+  }
+
+  void ReadTable(SaveTable table, SaveData& data) {
+    const Statement query = Prepare(Format("SELECT {0} FROM {1}", Columns(table), TableName(table)));
+    if (!query) Refuse(LastError());
+    sqlite3_stmt* row = query.get();
+    int code = SQLITE_OK;
+    while ((code = sqlite3_step(row)) == SQLITE_ROW) {
+      data.push_back({table, ColumnText(row, 0), ColumnValue(row, 1, table), HasHash(table) ? ColumnText(row, 2) : ""});
+    }
+    if (code != SQLITE_DONE) Refuse(LastError());
+  }
+
+  bool Execute(const std::string& sql) {
+    return sqlite3_exec(_handle.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+
+  /// False when the transaction cannot go on.
+  bool Run(const SaveCommand& command) {
+    const SaveRecord& record = command.record;
+    sqlite3_stmt* statement = StatementFor(command.kind, record.table);
+    if (statement == nullptr) return false;
+    if (command.kind != SaveCommand::Kind::ClearTable) Bind(statement, 1, record.prefName);
+    if (command.kind == SaveCommand::Kind::Save) {
+      std::visit([statement](const auto& value) { Bind(statement, 2, value); }, record.value);
+      if (HasHash(record.table)) Bind(statement, 3, record.hash);
+    }
+    const int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (code == SQLITE_DONE) return true;
+    if (!IsRejection(code) || sqlite3_get_autocommit(_handle.get()) != 0) return false;
+    Log::Warning("The saved game {0} rejected \"{1}\": {2}", _file, record.prefName, LastError());
+    return true;
+  }
+
+  const std::string& File() const { return _file; }
+  std::string LastError() const { return sqlite3_errmsg(_handle.get()); }
+
+ private:
+  [[noreturn]] void Refuse(const std::string& reason) const {
+    throw StartupError(
+        Format("The saved game {0} cannot be opened: {1}. The file has not been replaced.", _file, reason));
+  }
+
+  void CheckIntegrity() {
+    const Statement check = Prepare("PRAGMA quick_check(1)");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) Refuse(LastError());
+    if (ColumnText(check.get(), 0) != "ok") Refuse("the file is damaged");
+  }
+
+  Statement Prepare(const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(_handle.get(), sql.c_str(), -1, &statement, nullptr);
+    return {statement, sqlite3_finalize};
+  }
+
+  sqlite3_stmt* StatementFor(SaveCommand::Kind kind, SaveTable table) {
+    Statement& statement = _statements.try_emplace({kind, table}, nullptr, sqlite3_finalize).first->second;
+    if (!statement) statement = Prepare(CommandSql(kind, table));
+    return statement.get();
+  }
+
+  std::string _file;
+  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _handle{nullptr, sqlite3_close};
+  std::map<std::pair<SaveCommand::Kind, SaveTable>, Statement> _statements;
+};
+
+SaveDatabase::SaveDatabase(const std::filesystem::path& file) : _connection(std::make_unique<Connection>(file)) {}
+
+SaveDatabase::~SaveDatabase() = default;
+
+SaveData SaveDatabase::ReadAll() {
+  SaveData data;
+  for (const SaveTable table : kSaveTables) _connection->ReadTable(table, data);
+  return data;
+}
+
+bool SaveDatabase::Write(const std::vector<SaveCommand>& batch) {
+  const bool stored =
+      _connection->Execute("BEGIN IMMEDIATE") &&
+      std::ranges::all_of(batch, [this](const SaveCommand& command) { return _connection->Run(command); }) &&
+      _connection->Execute("COMMIT");
+  if (!stored) {
+    if (!_failing)
+      Log::Warning("The saved game {0} cannot be written just now: {1}", _connection->File(), _connection->LastError());
+    _connection->Execute("ROLLBACK");
+  }
+  _failing = !stored;
+  return stored;
+}
+
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,23 @@
+#include "core/sessions/game_state_utils.h"
+
+#include "core/boot/context.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+constexpr const char* kPurchases = "GameStateUtils.PURCHASES_COUNT";
+constexpr const char* kBankSales = "GameStateUtils.BANK_SALES";
+constexpr const char* kLastSave = "GameStateUtils.LAST_SAVE";
+
+}  // namespace
+
+std::int64_t GameStateUtils::GetPurchasesCount() { return Context::DataHelper().GetLong(kPurchases); }
+void GameStateUtils::AppendPurchasesCount(std::int64_t count) { Context::DataHelper().AppendLong(kPurchases, count); }
+
+std::int64_t GameStateUtils::GetBankSalesCount() { return Context::DataHelper().GetLong(kBankSales); }
+void GameStateUtils::AppendSalesCount() { Context::DataHelper().AppendLong(kBankSales, 1); }
+
+Ticks GameStateUtils::GetSaveTime() { return Context::DataHelper().GetLong(kLastSave); }
+void GameStateUtils::SetSaveTime() { Context::DataHelper().SetLong(kLastSave, Clock::UtcTicks()); }
+
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/clock.h"
+
+namespace Korvane::Gushmore {
+
+/// Saved statistics of the player's dealings.
+class GameStateUtils final {
+ public:
+  static std::int64_t GetPurchasesCount();
+  static void AppendPurchasesCount(std::int64_t count);
+  static std::int64_t GetBankSalesCount();
+  static void AppendSalesCount();
+  /// UTC.
+  static Ticks GetSaveTime();
+  static void SetSaveTime();
+};
+
+}  // namespace Korvane::Gushmore

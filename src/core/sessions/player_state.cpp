@@ -1,0 +1,23 @@
+#include "core/sessions/player_state.h"
+
+#include "core/boot/context.h"
+#include "core/messaging/messenger.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+constexpr const char* kSkipExtractItems = "PlayerState.OIL_EVENT_SKIP_EXTRACT";
+
+}  // namespace
+
+std::int64_t PlayerState::GetSkipExtractItems() { return Context::DataHelper().GetLong(kSkipExtractItems); }
+
+void PlayerState::AppendSkipExtractItems(std::int64_t count) {
+  const std::int64_t items = Context::DataHelper().AppendLong(kSkipExtractItems, count);
+  Messenger::Broadcast(MessengerKeys::OIL_EVENT_SKIP_EXTRACT, Bundle()
+                                                                  .Set(MessengerKeys::UPDATED_VALUE, items)
+                                                                  .Set(MessengerKeys::CHANGE_VALUE, count)
+                                                                  .Set(MessengerKeys::DELAY_VALUE, 0.0F));
+}
+
+}  // namespace Korvane::Gushmore
