@@ -1,0 +1,75 @@
+#include "engine/engine.h"
+
+#include "engine/base/preferences.h"
+#include "engine/base/statics.h"
+#include "engine/render/draw_order.h"
+#include "engine/scene/guard.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+constexpr double kFixedStepsPerSecond = 50;
+constexpr double kStepTolerance = 1e-6;
+
+struct LoopState {
+  std::int64_t fixedSteps = 0;
+  bool paused = false;
+  bool focused = true;
+  bool quitRequested = false;
+  Event<> onFrameEnd;
+};
+
+LoopState& State() { return Statics::Get<LoopState>(); }
+
+void RunFixedSteps(World& world) {
+  const auto due = Saturate(Time::Now() * kFixedStepsPerSecond + kStepTolerance);
+  for (; State().fixedSteps < due; ++State().fixedSteps) world.RunFixedUpdates();
+}
+
+/// Leaves everything started and laid out, as it must be before it is drawn.
+void Settle(World& world) { world.RunPendingStarts(); }
+
+}  // namespace
+
+void Engine::Frame() {
+  World& world = World::Instance();
+  Time::Advance();
+  world.RunPendingStarts();
+  RunFixedSteps(world);
+  world.RunUpdates();
+  Scheduler::RunDue();
+  world.RunLateUpdates();
+  Settle(world);
+  world.FreeDestroyed();
+  Scenes::ApplyPendingLoad();
+  Settle(world);
+  Guard(nullptr, [] { State().onFrameEnd.Invoke(); });
+  if (Time::Frame() % Time::kFramesPerSecond == 0) Preferences::Save();
+}
+
+void Engine::Draw(DrawList& list) { DrawScene(list); }
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(State().paused, paused) == paused) return;
+  World::Instance().NotifyPause(paused);
+  Preferences::Save();
+}
+
+void Engine::SetFocused(bool focused) {
+  if (std::exchange(State().focused, focused) != focused) World::Instance().NotifyFocus(focused);
+}
+
+void Engine::RequestQuit() { State().quitRequested = true; }
+bool Engine::IsQuitRequested() { return State().quitRequested; }
+
+void Engine::Shutdown() {
+  World::Instance().NotifyQuit();
+  World::Instance().UnloadAll();
+  Preferences::Save();
+}
+
+Event<>& Engine::OnFrameEnd() { return State().onFrameEnd; }
+
+}  // namespace Korvane::Gushmore
