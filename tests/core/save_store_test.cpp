@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <thread>
+
+#include "core/save/data_helper.h"
+#include "core/save/sqlite_data_container.h"
+#include "engine/base/errors.h"
+#include "engine/base/format.h"
+#include "platform/files/files.h"
+#include "support/sqlite_file.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+using namespace std::chrono_literals;
+
+class SaveStoreTest : public testing::Test {
+ protected:
+  SaveStoreTest() {
+    std::string folder = std::filesystem::temp_directory_path() / "gushmore-XXXXXX";
+    file = std::filesystem::path(mkdtemp(folder.data())) / "save.db";
+  }
+  ~SaveStoreTest() override {
+    store.reset();
+    std::filesystem::remove_all(file.parent_path());
+  }
+
+  void Open(std::chrono::milliseconds writeInterval = 1h) {
+    store.reset();
+    store.emplace(std::make_unique<SqliteDataContainer>(file, writeInterval));
+  }
+
+  std::string StoredLongs() const {
+    return SqliteFile(file).Run("SELECT PrefName || '=' || Value FROM HashedLong ORDER BY 1");
+  }
+
+  std::filesystem::path file;
+  std::optional<DataHelper> store;
+};
+
+TEST_F(SaveStoreTest, EveryKindSurvivesARestart) {
+  const std::string hostile = "x'); DROP TABLE HashedLong; --\"";
+  Open();
+  store->SetLong(hostile, INT64_MIN);
+  store->SetDouble(hostile, 0.1 + 0.2);
+  store->SetString(hostile, std::string("не\0фть", 11));
+  store->SetString("ab", "c");
+  store->AppendPrefLong("plain", 4);
+  store->SetLong("gone", 1);
+  store->Delete(*store->Get(SaveTable::HashedLong, "gone"));
+  const SaveData written = store->GetData();
+  ASSERT_EQ(written.size(), 5U);
+
+  Open();
+  EXPECT_EQ(store->GetData(), written);
+  EXPECT_EQ(store->Get(SaveTable::HashedString, "ab")->hash, "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST_F(SaveStoreTest, AppendsWrapOrClampAndOnlyLongsCountAsKeys) {
+  Open();
+  store->SetLong("long", INT64_MAX);
+  EXPECT_EQ(store->AppendLong("long", 1), INT64_MIN);
+  EXPECT_EQ(store->AppendLong("bounded", -5, 0), 0);
+  EXPECT_EQ(store->AppendDouble("double", std::numeric_limits<double>::infinity()), std::numeric_limits<double>::max());
+  EXPECT_EQ(store->GetLong("absent"), 0);
+
+  EXPECT_TRUE(store->HasKey("bounded"));
+  EXPECT_FALSE(store->HasKey("double"));
+  EXPECT_FALSE(store->HasKey("absent"));
+}
+
+TEST_F(SaveStoreTest, TheWriterStoresOnlyWholeFrames) {
+  Open(1ms);
+  store->SetLong("money", 10);
+  store->Data().EndFrame();
+  store->SetLong("money", 0);
+  for (int wait = 0; wait < 1000 && StoredLongs().empty(); ++wait) std::this_thread::sleep_for(10ms);
+  std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(StoredLongs(), "money=10");
+
+  store->SetLong("pump", 1);
+  store->Data().Flush();
+  EXPECT_EQ(StoredLongs(), "money=0 pump=1");
+}
+
+TEST_F(SaveStoreTest, ABatchThatFindsTheFileLockedIsKeptInOrder) {
+  Open();
+  SqliteFile other(file);
+  other.Run("BEGIN IMMEDIATE");
+  store->SetLong("a", 1);
+  store->SetLong("a", 2);
+  store->SetLong("b", 1);
+  store->Data().Flush();
+  other.Run("COMMIT");
+  ASSERT_EQ(StoredLongs(), "");
+
+  store->SetLong("b", 3);
+  store->Data().Flush();
+  EXPECT_EQ(StoredLongs(), "a=2 b=3");
+}
+
+TEST_F(SaveStoreTest, ARejectedRowDoesNotTakeItsBatchWithIt) {
+  Open();
+  SqliteFile(file).Run(
+      "CREATE TRIGGER veto BEFORE INSERT ON HashedLong WHEN NEW.PrefName = 'b' BEGIN SELECT RAISE(ABORT, 'no'); END");
+  for (const char* key : {"a", "b", "c"}) store->SetLong(key, 1);
+  store->Data().Flush();
+  EXPECT_EQ(StoredLongs(), "a=1 c=1");
+}
+
+TEST_F(SaveStoreTest, AppliedDataReplacesStoredAndQueuedRows) {
+  Open();
+  store->SetString("stored", "old");
+  store->Data().Flush();
+  store->SetLong("queued", 1);
+  const SaveData data{{SaveTable::HashedDouble, "new", 2.5, "kept as it is"}};
+  store->ApplyData(data);
+  EXPECT_EQ(store->GetData(), data);
+  Open();
+  EXPECT_EQ(store->GetData(), data);
+}
+
+TEST_F(SaveStoreTest, ADamagedFileIsNamedAndLeftAlone) {
+  Open();
+  for (int row = 0; row < 500; ++row) store->SetLong(Concat("key", row), row);
+  store.reset();
+  const std::string whole = ReadFile(file).value();
+
+  for (const std::string& damaged : {std::string(300, 'x'), whole.substr(0, whole.size() / 2),
+                                     whole.substr(0, 8192) + std::string(whole.size() - 8192, 'x')}) {
+    std::ofstream(file, std::ios::binary) << damaged;
+    EXPECT_THAT([this] { Open(); }, testing::ThrowsMessage<StartupError>(testing::HasSubstr(file.string())));
+    EXPECT_EQ(ReadFile(file), damaged);
+  }
+}
+
+}  // namespace
+}  // namespace Korvane::Gushmore
