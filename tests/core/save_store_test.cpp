@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <thread>
@@ -11,6 +10,7 @@
 #include "engine/base/format.h"
 #include "platform/files/files.h"
 #include "support/sqlite_file.h"
+#include "support/temp_folder.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -19,15 +19,6 @@ using namespace std::chrono_literals;
 
 class SaveStoreTest : public testing::Test {
  protected:
-  SaveStoreTest() {
-    std::string folder = std::filesystem::temp_directory_path() / "gushmore-XXXXXX";
-    file = std::filesystem::path(mkdtemp(folder.data())) / "save.db";
-  }
-  ~SaveStoreTest() override {
-    store.reset();
-    std::filesystem::remove_all(file.parent_path());
-  }
-
   void Open(std::chrono::milliseconds writeInterval = 1h) {
     store.reset();
     store.emplace(std::make_unique<SqliteDataContainer>(file, writeInterval));
@@ -37,7 +28,8 @@ class SaveStoreTest : public testing::Test {
     return SqliteFile(file).Run("SELECT PrefName || '=' || Value FROM HashedLong ORDER BY 1");
   }
 
-  std::filesystem::path file;
+  TempFolder folder;
+  std::filesystem::path file = folder / "save.db";
   std::optional<DataHelper> store;
 };
 

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,26 +8,12 @@
 #include "core/save/data_helper.h"
 #include "core/save/sqlite_data_container.h"
 #include "engine/base/format.h"
+#include "support/temp_folder.h"
 
 namespace Korvane::Gushmore {
 namespace {
 
 constexpr int kRows = 500;
-
-/// A database file's place, in a folder that goes with it.
-class ScratchFile final {
- public:
-  ScratchFile() {
-    std::string folder = std::filesystem::temp_directory_path() / "gushmore-bench-XXXXXX";
-    _folder = mkdtemp(folder.data());
-  }
-  ~ScratchFile() { std::filesystem::remove_all(_folder); }
-
-  std::filesystem::path Path() const { return _folder / "save.db"; }
-
- private:
-  std::filesystem::path _folder;
-};
 
 void WriteRows(DataHelper& store) {
   for (int row = 0; row < kRows; ++row) store.AppendLong(Concat("Benchmark.COUNTER_", row), 1);
@@ -36,8 +21,9 @@ void WriteRows(DataHelper& store) {
 
 /// What 500 writes cost the main thread.
 void SaveQueue500Writes(benchmark::State& state) {
-  const ScratchFile file;
-  DataHelper store(std::make_unique<SqliteDataContainer>(file.Path()));
+  const TempFolder folder;
+  const std::filesystem::path file = folder / "save.db";
+  DataHelper store(std::make_unique<SqliteDataContainer>(file));
   for ([[maybe_unused]] auto pass : state) {
     WriteRows(store);
     state.PauseTiming();
@@ -48,8 +34,9 @@ void SaveQueue500Writes(benchmark::State& state) {
 
 /// From the queue to the disk. It should stay within twice `SaveBareTransaction500Rows`.
 void SaveFlush500Writes(benchmark::State& state) {
-  const ScratchFile file;
-  DataHelper store(std::make_unique<SqliteDataContainer>(file.Path()));
+  const TempFolder folder;
+  const std::filesystem::path file = folder / "save.db";
+  DataHelper store(std::make_unique<SqliteDataContainer>(file));
   for ([[maybe_unused]] auto pass : state) {
     state.PauseTiming();
     WriteRows(store);
@@ -59,15 +46,16 @@ void SaveFlush500Writes(benchmark::State& state) {
 }
 
 void SaveBareTransaction500Rows(benchmark::State& state) {
-  const ScratchFile file;
+  const TempFolder folder;
+  const std::filesystem::path file = folder / "save.db";
   SaveData rows;
   {
-    DataHelper store(std::make_unique<SqliteDataContainer>(file.Path()));
+    DataHelper store(std::make_unique<SqliteDataContainer>(file));
     WriteRows(store);
     rows = store.GetData();
   }
   sqlite3* database = nullptr;
-  sqlite3_open(file.Path().c_str(), &database);
+  sqlite3_open(file.c_str(), &database);
   sqlite3_exec(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
   sqlite3_stmt* insert = nullptr;
   sqlite3_prepare_v2(database, "INSERT OR REPLACE INTO HashedLong VALUES (?, ?, ?)", -1, &insert, nullptr);
