@@ -8,7 +8,7 @@
 namespace Korvane::Gushmore {
 
 /// The chest inventory, the opening slots and the advert chest's wait. Instants are UTC.
-class ChestUtils {
+class ChestUtils final {
  public:
   /// Slots are numbered from 1; the last is for VIPs only.
   static constexpr std::int64_t kNoSlot = 0;

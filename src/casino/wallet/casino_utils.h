@@ -5,7 +5,7 @@
 namespace Korvane::Gushmore {
 
 /// The casino's silver tokens, the tickets that wait at the robot, and the last bet.
-class CasinoUtils {
+class CasinoUtils final {
  public:
   static double GetTokensAmount();
   /// Negative to take.

@@ -9,7 +9,7 @@
 namespace Korvane::Gushmore {
 
 /// The saved level, progress and claims of a holiday's battle pass.
-class BattlePassUtils {
+class BattlePassUtils final {
  public:
   static constexpr int kLevelCount = 21;
 

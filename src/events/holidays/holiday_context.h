@@ -7,7 +7,7 @@
 namespace Korvane::Gushmore {
 
 /// The goods that a holiday's shop sells; `NONE` for a holiday without any.
-class HolidayContext {
+class HolidayContext final {
  public:
   static MachineType GetMachineByHoliday(HolidayType type);
   static HomeContainerType GetContainerByHoliday(HolidayType type);

@@ -15,7 +15,7 @@
 namespace Korvane::Gushmore {
 
 /// The calendar of the seasonal events and what is saved about them. Instants are UTC.
-class HolidayUtils {
+class HolidayUtils final {
  public:
   /// The window in the year in which the calendar was first read; none for a holiday without dates.
   static std::optional<Holiday> GetHoliday(HolidayType type);

@@ -8,7 +8,7 @@
 namespace Korvane::Gushmore {
 
 /// The saved currency of each holiday. Game code goes through `HolidayUtils`.
-class HolidayValueCounter {
+class HolidayValueCounter final {
  public:
   static std::int64_t GetHolidayValueCount(HolidayType type);
   /// Announces the change and returns the new count.

@@ -8,7 +8,7 @@
 namespace Korvane::Gushmore {
 
 /// The saved state of the timed bonuses. It holds no timer: its callers start, count down and end them.
-class BonusesUtils {
+class BonusesUtils final {
  public:
   /// In seconds; doubled for a VIP where the bonus has a duration of its own.
   static std::int64_t GetBonusDuration(Bonuses bonus);

@@ -12,7 +12,7 @@
 namespace Korvane::Gushmore {
 
 /// The six pumps that are assembled from parts, and the parts that the player owns.
-class ConstructorUtils {
+class ConstructorUtils final {
  public:
   static int GetBasePrice(ConstructorType type);
   static MachineType GetMachineType(ConstructorType type);

@@ -10,7 +10,7 @@
 namespace Korvane::Gushmore {
 
 /// The forge's one job, and how many jobs each constructor has had. Instants are UTC.
-class ForgeUtils {
+class ForgeUtils final {
  public:
   static constexpr Ticks kJobDuration = kTicksPerHour;
 

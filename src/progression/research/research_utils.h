@@ -3,20 +3,20 @@
 #include <cstdint>
 
 #include "engine/base/clock.h"
+#include "progression/research/research.h"
 #include "progression/research/research_state.h"
-#include "progression/research/research_type.h"
 
 namespace Korvane::Gushmore {
 
 /// The saved state of the laboratory's researches. Instants are UTC.
-class ResearchUtils {
+class ResearchUtils final {
  public:
   static constexpr Ticks kDuration = kTicksPerHour;
 
   static ResearchState GetAndUpdateState(ResearchType type);
 
   /// Whether the player owns the research's pump or barrel, by whatever road.
-  static bool IsCompleted(ResearchType type);
+  static bool IsCompleted(const Research& research);
   /// Hands over the pump or barrel; sends `RESEARCH_COMPLETED` if it was not owned before.
   static void SetCompleted(ResearchType type, bool completed);
 

@@ -9,7 +9,7 @@ namespace Korvane::Gushmore {
 class Task;
 
 /// The saved state of every task level, and the tutorial's current goal.
-class TaskUtils {
+class TaskUtils final {
  public:
   static bool IsCompleted(TaskType type, int level);
   /// A level that becomes completed is reported to analytics.

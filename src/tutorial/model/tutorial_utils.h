@@ -6,7 +6,7 @@
 namespace Korvane::Gushmore {
 
 /// Which tutorial steps are finished; the gate that the rest of the game asks.
-class TutorialUtils {
+class TutorialUtils final {
  public:
   static bool IsFinished(TUTOR_BRANCH branch, int id);
   static bool IsFinished(TUTOR_BRANCH branch, TUTOR_NAME_ID id) { return IsFinished(branch, static_cast<int>(id)); }
