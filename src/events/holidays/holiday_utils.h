@@ -21,6 +21,8 @@ class HolidayUtils final {
   static std::optional<Holiday> GetHoliday(HolidayType type);
   /// As it stood when the remote configuration first arrived; false until then.
   static bool IsHolidayActive(HolidayType type);
+  /// The remote configuration calls this whenever it arrives. The holiday is on if its window is open too.
+  static void RecordRemoteSwitch(HolidayType type, bool isSwitchedOn);
   static const std::vector<std::string>& GetHolidayScenes();
   static PrizeType GetPrizeTypeByHolidayEvent(HolidayType type);
 

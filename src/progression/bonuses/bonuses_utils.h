@@ -19,8 +19,6 @@ class BonusesUtils final {
   static std::int64_t GetTimeLeft(Bonuses bonus);
   static void SetTimeLeft(Bonuses bonus, std::int64_t seconds);
   static void StartMultiplier(Bonuses bonus, std::int64_t seconds) { SetTimeLeft(bonus, seconds); }
-  /// Makes the next reads of the time left come from the save.
-  static void ClearSetters();
   /// Saves the local time as the instant at which the bonus last started.
   static void RecordStart(Bonuses bonus);
 

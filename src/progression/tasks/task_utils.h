@@ -36,8 +36,6 @@ class TaskUtils final {
   /// The tutorial's goal; `NONE` once it is completed.
   static TaskType GetCurrentTask();
   static void SetCurrentTask(TaskType type);
-  /// Makes the next read of the goal come from the save, which has been replaced.
-  static void ClearCache();
 
   /// Takes every catalogue task back to level 1 without progress.
   static void ClearState();

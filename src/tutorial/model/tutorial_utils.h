@@ -15,9 +15,6 @@ class TutorialUtils final {
   static void SetFinished(TUTOR_BRANCH branch, TUTOR_NAME_ID id, bool finished) {
     SetFinished(branch, static_cast<int>(id), finished);
   }
-
-  /// Makes the next reads come from the save, which has been replaced.
-  static void ClearCache();
 };
 
 }  // namespace Korvane::Gushmore
