@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/grants/price_type.h"
-#include "core/text/obusfacted_long.h"
+#include "core/math/obusfacted_long.h"
 #include "extraction/machines/machine_type.h"
 
 namespace Korvane::Gushmore {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/grants/price_type.h"
-#include "core/text/obusfacted_long.h"
+#include "core/math/obusfacted_long.h"
 #include "extraction/upgrades/location_upgrade_type.h"
 
 namespace Korvane::Gushmore {

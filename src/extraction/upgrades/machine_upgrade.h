@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 
-#include "core/text/obusfacted_long.h"
+#include "core/math/obusfacted_long.h"
 #include "extraction/upgrades/machine_upgrade_type.h"
 
 namespace Korvane::Gushmore {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/text/obusfacted_long.h"
+#include "core/math/obusfacted_long.h"
 #include "engine/base/clock.h"
 #include "extraction/containers/container_type.h"
 #include "extraction/upgrades/location_upgrade_type.h"
