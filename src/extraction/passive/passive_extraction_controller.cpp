@@ -1,0 +1,39 @@
+#include "extraction/passive/passive_extraction_controller.h"
+
+#include "core/boot/context.h"
+#include "core/messaging/messenger.h"
+#include "core/wallet/counter_manager.h"
+#include "extraction/passive/passive_extraction_utils.h"
+
+namespace Korvane::Gushmore {
+
+GUSHMORE_COMPONENT(PassiveExtractionController);
+
+void PassiveExtractionController::RecalculateExtraction() {
+  _extraction = PassiveExtractionUtils::GetPassiveExtraction();
+}
+
+void PassiveExtractionController::OnEnable() {
+  for (const auto key : {MessengerKeys::LOCATION_UPGRADE_COUNT_CHANGED, MessengerKeys::PremPurchased}) {
+    Messenger::AddListener(key, this, &PassiveExtractionController::RecalculateExtraction);
+  }
+  Context::OnSaveReplaced().Add(this, &PassiveExtractionController::RecalculateExtraction);
+  RecalculateExtraction();
+  StartRoutine(CreditEverySecond());
+}
+
+void PassiveExtractionController::OnDisable() {
+  Messenger::RemoveListeners(this);
+  Context::OnSaveReplaced().RemoveAll(this);
+  StopAllRoutines();
+}
+
+Routine PassiveExtractionController::CreditEverySecond() {
+  while (true) {
+    co_await Seconds(1);
+    if (_extraction.Value() > 0)
+      Context::Wallet().AppendCounterValue(CounterType::OIL, static_cast<double>(_extraction.Value()));
+  }
+}
+
+}  // namespace Korvane::Gushmore
