@@ -5,6 +5,7 @@
 
 #include "core/analytics/amplitude_event_sender.h"
 #include "core/extensions/game_extension_utils.h"
+#include "core/rewards/owed_rewards.h"
 #include "core/save/sqlite_data_container.h"
 #include "core/wallet/counter_manager.h"
 #include "core/wallet/counter_migration.h"
@@ -53,6 +54,8 @@ bool Context::IsSaveOpen() { return Statics::Get<State>().save.has_value(); }
 void Context::CloseSave() { Statics::Get<State>().save.reset(); }
 
 void Context::ReplaceSave(const SaveData& data) {
+  // What is still owed belongs to the old save.
+  OwedRewards::PayAll();
   DataHelper().ApplyData(data);
   ReinitializeServices();
 }

@@ -1,6 +1,7 @@
 #include "core/sessions/game_state_utils.h"
 
 #include "core/boot/context.h"
+#include "locations/table/location_utils.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -19,5 +20,7 @@ void GameStateUtils::AppendSalesCount() { Context::DataHelper().AppendLong(kBank
 
 Ticks GameStateUtils::GetSaveTime() { return Context::DataHelper().GetLong(kLastSave); }
 void GameStateUtils::SetSaveTime() { Context::DataHelper().SetLong(kLastSave, Clock::UtcTicks()); }
+
+bool GameStateUtils::IsOldPlayer() { return LocationUtils::GetVisitsCount(LocationType::DESERT) > 0; }
 
 }  // namespace Korvane::Gushmore

@@ -16,6 +16,8 @@ class GameStateUtils final {
   /// UTC.
   static Ticks GetSaveTime();
   static void SetSaveTime();
+  /// The player has been to the desert.
+  static bool IsOldPlayer();
 };
 
 }  // namespace Korvane::Gushmore

@@ -1,0 +1,45 @@
+#include "core/boot/rate_dialog_timer.h"
+
+#include "core/extensions/game_extension_utils.h"
+#include "core/messaging/messenger.h"
+#include "engine/base/clock.h"
+#include "engine/base/numbers.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+constexpr float kDelaySeconds = 300;
+constexpr Ticks kPostponement = 3 * kTicksPerDay;
+
+}  // namespace
+
+GUSHMORE_COMPONENT(RateDialogTimer);
+
+bool RateDialogTimer::CheckRateDialogNeedsToShown() {
+  const DataHelper& store = Context::DataHelper();
+  if (store.GetLong(kRatedKey) > 0) return false;
+  // Further ahead than any postponement means that the clock was set back.
+  const Ticks since = SaturatingSubtract(Clock::LocalTicks(), store.GetLong(RATE_US_SHOW_TIME));
+  return since >= kTicksPerDay || since < -kPostponement;
+}
+
+void RateDialogTimer::MarkShown() {
+  _rateShown = true;
+  Context::DataHelper().SetLong(RATE_US_SHOW_TIME, Clock::LocalTicks());
+}
+
+void RateDialogTimer::Start() {
+  Messenger::AddListener(MessengerKeys::HELP_COMPLETE, this, [this] {
+    if (Context::Features().IsAvailable(GameExtensionType::EXTENSION_RATE_GAME)) ScheduleIfDue();
+  });
+  ScheduleIfDue();
+}
+
+void RateDialogTimer::ScheduleIfDue() {
+  if (_rateShown || !CheckRateDialogNeedsToShown()) return;
+  Invoke(kDelaySeconds, [this] {
+    if (!_rateShown) OnDue.Invoke();
+  });
+}
+
+}  // namespace Korvane::Gushmore

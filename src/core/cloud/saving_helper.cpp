@@ -1,0 +1,63 @@
+#include "core/cloud/saving_helper.h"
+
+#include <utility>
+
+#include "core/boot/gushmore_context.h"
+#include "core/cloud/cloud_document.h"
+#include "engine/scene/scenes.h"
+#include "platform/platform.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+constexpr const char* kDataKey = "data";
+
+}  // namespace
+
+GUSHMORE_COMPONENT(SavingHelper);
+
+void SavingHelper::Setup() {
+  Scenes::OnLoaded().Add(this, &SavingHelper::ApplyWaitingData);
+  OnComplete();
+}
+
+void SavingHelper::SaveGame(Callback<bool> completedHandler) {
+  if (_inAction) {
+    completedHandler(false);
+    return;
+  }
+  Platform::Cloud().SetString(kDataKey, CloudDocument::Write(Context::DataHelper().GetData(), Clock::UtcTicks()));
+  Synchronize(std::move(completedHandler));
+}
+
+void SavingHelper::LoadCloudData(Callback<const SaveData&> completedHandler) {
+  if (_inAction) return;
+  Synchronize({this, [completedHandler](bool success) {
+                 completedHandler(success ? CloudDocument::Read(Platform::Cloud().GetString(kDataKey)) : SaveData());
+               }});
+}
+
+void SavingHelper::RestartWith(SaveData data) {
+  _waitingData = std::move(data);
+  Scenes::Load(GushmoreContext::kBootScene);
+}
+
+void SavingHelper::Synchronize(Callback<bool> completed) {
+  _inAction = true;
+  Platform::Cloud().Synchronize(Callback<bool>(this, [this, completed](bool success) {
+    _inAction = false;
+    completed(success);
+  }));
+}
+
+void SavingHelper::ApplyWaitingData() {
+  if (!_waitingData) return;
+  // Another load asked for later in the same frame wins; a scene that has read the old save must not see the change.
+  if (Scenes::ActiveIndex() != GushmoreContext::kBootScene) {
+    Scenes::Load(GushmoreContext::kBootScene);
+    return;
+  }
+  Context::ReplaceSave(*std::exchange(_waitingData, std::nullopt));
+}
+
+}  // namespace Korvane::Gushmore

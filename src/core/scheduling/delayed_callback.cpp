@@ -1,0 +1,29 @@
+#include "core/scheduling/delayed_callback.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/numbers.h"
+
+namespace Korvane::Gushmore {
+
+GUSHMORE_COMPONENT(DelayedCallback);
+
+void DelayedCallback::Invoke(float delayInSeconds, Action action) {
+  const Ticks delay = Saturate(std::round(std::max(delayInSeconds, 0.0F) * 1000.0) * kTicksPerMillisecond);
+  const Ticks due = SaturatingAdd(Clock::UtcTicks(), delay);
+  _callbacksQueue.emplace_hint(_callbacksQueue.lower_bound(due), due, std::move(action));
+}
+
+void DelayedCallback::FixedUpdate() {
+  const Ticks now = Clock::UtcTicks();
+  while (!_callbacksQueue.empty() && _callbacksQueue.begin()->first < now) {
+    _callbacksQueue.extract(_callbacksQueue.begin()).mapped()();
+  }
+}
+
+DelayedCallback::Queue::const_iterator DelayedCallback::Find(const Tracked* owner, MethodId method) const {
+  return std::ranges::find_if(_callbacksQueue, [&](const auto& entry) { return entry.second.Calls(owner, method); });
+}
+
+}  // namespace Korvane::Gushmore
