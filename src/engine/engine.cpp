@@ -19,6 +19,7 @@ struct LoopState {
   bool focused = true;
   bool quitRequested = false;
   Event<> onFrameEnd;
+  Event<> onSuspended;
 };
 
 LoopState& State() { return Statics::Get<LoopState>(); }
@@ -54,6 +55,7 @@ void Engine::Draw(DrawList& list) { DrawScene(list); }
 void Engine::SetPaused(bool paused) {
   if (std::exchange(State().paused, paused) == paused) return;
   World::Instance().NotifyPause(paused);
+  if (paused) Guard(nullptr, [] { State().onSuspended.Invoke(); });
   Preferences::Save();
 }
 
@@ -71,5 +73,6 @@ void Engine::Shutdown() {
 }
 
 Event<>& Engine::OnFrameEnd() { return State().onFrameEnd; }
+Event<>& Engine::OnSuspended() { return State().onSuspended; }
 
 }  // namespace Korvane::Gushmore

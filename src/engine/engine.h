@@ -24,6 +24,8 @@ class Engine {
 
   /// Raised last in every frame, when no handler is half done.
   static Event<>& OnFrameEnd();
+  /// Raised on going to the background, after every pause hook; the process may never run again.
+  static Event<>& OnSuspended();
 };
 
 }  // namespace Korvane::Gushmore
