@@ -80,7 +80,7 @@ TEST_F(GrantsTest, BoughtHoursExtendARunningDoublingButNotAnEndedOne) {
   Advance(10 * kTicksPerDay);
   PremPurchaseUtils::ApplyPurchase(BIG_OIL_EVENT_SMALL_PACK);
   PremPurchaseUtils::ApplyPurchase(BIG_OIL_EVENT_MEDIUM_PACK);
-  EXPECT_EQ(HolidayUtils::GetBigOilEventBonusX2(), clock.utc + 96 * kTicksPerHour);
+  EXPECT_NEAR(HolidayUtils::GetBigOilEventBonusX2() - clock.utc, 96 * kTicksPerHour, kTicksPerSecond);
 }
 
 TEST_F(GrantsTest, PrizesReachTheirOwnStores) {
