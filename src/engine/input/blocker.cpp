@@ -1,0 +1,7 @@
+#include "engine/input/blocker.h"
+
+namespace Korvane::Gushmore {
+
+GUSHMORE_COMPONENT(Blocker);
+
+}  // namespace Korvane::Gushmore
