@@ -2,10 +2,12 @@
 
 #include "engine/base/preferences.h"
 #include "engine/base/statics.h"
+#include "engine/input/input.h"
 #include "engine/render/draw_order.h"
 #include "engine/scene/guard.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/layout.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -30,13 +32,17 @@ void RunFixedSteps(World& world) {
 }
 
 /// Leaves everything started and laid out, as it must be before it is drawn.
-void Settle(World& world) { world.RunPendingStarts(); }
+void Settle(World& world) {
+  world.RunPendingStarts();
+  Layout::RunPending();
+}
 
 }  // namespace
 
 void Engine::Frame() {
   World& world = World::Instance();
   Time::Advance();
+  Input::Dispatch();
   world.RunPendingStarts();
   RunFixedSteps(world);
   world.RunUpdates();
@@ -44,6 +50,7 @@ void Engine::Frame() {
   world.RunLateUpdates();
   Settle(world);
   world.FreeDestroyed();
+  if (Scenes::IsLoadPending()) Input::ReleaseAll();
   Scenes::ApplyPendingLoad();
   Settle(world);
   Guard(nullptr, [] { State().onFrameEnd.Invoke(); });
@@ -54,13 +61,16 @@ void Engine::Draw(DrawList& list) { DrawScene(list); }
 
 void Engine::SetPaused(bool paused) {
   if (std::exchange(State().paused, paused) == paused) return;
+  if (paused) Input::ReleaseAll();
   World::Instance().NotifyPause(paused);
   if (paused) Guard(nullptr, [] { State().onSuspended.Invoke(); });
   Preferences::Save();
 }
 
 void Engine::SetFocused(bool focused) {
-  if (std::exchange(State().focused, focused) != focused) World::Instance().NotifyFocus(focused);
+  if (std::exchange(State().focused, focused) == focused) return;
+  if (!focused) Input::ReleaseAll();
+  World::Instance().NotifyFocus(focused);
 }
 
 void Engine::RequestQuit() { State().quitRequested = true; }

@@ -76,7 +76,7 @@ void ApplyObjectSettings(Object& object, const Element& settings) {
   object.SetAlpha(read.alpha);
   object.SetTouchable(read.touchable);
   if (read.layer || read.order) {
-    object.SetSorting(Sorting{read.layer.value_or(InheritedLayer(object)), read.order.value_or(0)});
+    object.SetSorting(Sorting{read.layer.value_or(InheritedLayer(object)), read.order.value_or(0), !read.layer});
   }
 }
 

@@ -62,7 +62,7 @@ Ref<Object> HitTest::At(Vec2 point) const {
 
 std::optional<Vec2> HitTest::PointOn(const Object& control) const {
   for (const auto& [object, bounds] : _areas) {
-    if (!object->IsWithin(control) && object != &control) continue;
+    if (!object->IsWithin(control)) continue;
     for (const float x : kSamples) {
       for (const float y : kSamples) {
         const Vec2 point = bounds.At({x, y});

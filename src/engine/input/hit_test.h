@@ -41,22 +41,20 @@ inline Ref<Object> PressTarget(const Ref<Object>& hit) {
 /// What can be touched at this moment; valid until game code runs again.
 class HitTest {
  public:
+  HitTest();
+
+  /// The topmost object under the point.
+  Ref<Object> At(Vec2 point) const;
+  /// A point at which a finger reaches this object's handlers; its middle if that will do.
+  std::optional<Vec2> PointOn(const Object& control) const;
+
+ private:
   struct Area {
     Object* object = nullptr;
     /// In world units, within the masks above it.
     Rect bounds;
   };
 
-  HitTest();
-
-  /// The topmost object under the point.
-  Ref<Object> At(Vec2 point) const;
-  /// Bottom first.
-  const std::vector<Area>& Areas() const { return _areas; }
-  /// A point at which a finger reaches this object's handlers; its middle if that will do.
-  std::optional<Vec2> PointOn(const Object& control) const;
-
- private:
   std::vector<Area> _areas;
 };
 

@@ -14,6 +14,7 @@ void Collect(const Object& parent, const Placement& inherited, std::vector<Place
     if (!child->IsActive()) continue;
     Placement placement{child.get(), child->OwnSorting().value_or(inherited.sorting), inherited.context,
                         inherited.touchable && child->IsTouchable()};
+    if (placement.sorting.inheritsLayer) placement.sorting = {inherited.sorting.layer, placement.sorting.order};
     placement.context.alpha *= child->Alpha();
     for (const auto& component : child->OwnedComponents()) {
       if (component->IsRunning() && typeid(*component) == typeid(Mask)) {

@@ -33,7 +33,7 @@ class SpriteGraphic : public Graphic {
  protected:
   const Sprite& ShownSprite() const { return _standIn ? _standIn : _sprite; }
   /// A painter with this graphic's effects, for a picture that covers `rect` in the object's units.
-  SpritePainter Painter(DrawList& list, const DrawContext& context, const Rect& rect) const;
+  SpritePainter Painter(DrawList& list, const DrawContext& context, const Rect& rect, bool mirrored = false) const;
 
  private:
   Sprite _sprite;

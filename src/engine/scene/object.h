@@ -21,6 +21,8 @@ GUSHMORE_ENUM(SortingLayer, Background, Default, Foreground, UI, Overlay)
 struct Sorting {
   SortingLayer layer = SortingLayer::Default;
   int order = 0;
+  /// Takes the layer from above, wherever the object is put, and sets only the order.
+  bool inheritsLayer = false;
 
   auto operator<=>(const Sorting&) const = default;
 };

@@ -5,15 +5,13 @@
 #include <string>
 
 #include "engine/render/graphic.h"
+#include "engine/text/alignment.h"
 #include "engine/text/localization.h"
 #include "engine/text/phrase.h"
 
 namespace Korvane::Gushmore {
 
 class TextLayout;
-
-GUSHMORE_ENUM(Align, Left, Centre, Right)
-GUSHMORE_ENUM(VerticalAlign, Top, Middle, Bottom)
 
 /// A label in its object's rectangle; a width or height of 0 sets no limit.
 ///
@@ -70,7 +68,8 @@ class Text final : public Graphic {
   void Changed();
   TextLayout& Shaped() const;
   const TextLayout& Fitted() const;
-  Rect LineRect(const TextLayout& layout, float width, int line) const;
+  Rect LineRect(const TextLayout& layout, std::size_t line) const;
+  float WithinOutline(float width) const;
 
   Phrase _phrase;
   float _size = 28;

@@ -34,8 +34,6 @@ class Layout : public Component {
   /// False for a child that stretches with this object in a way that leaves nothing to arrange.
   virtual bool Arranges(const Object& child) const = 0;
 
-  /// 0 for left or bottom, 1 for right or top.
-  Vec2 AlignmentShare() const;
   static void PlaceCorner(Object& child, Vec2 bottomLeft);
 
   Vec2 _spacing;
@@ -55,6 +53,7 @@ class Layout : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  static void RebuildStale(const std::vector<Ref<Layout>>& layouts);
   void Rebuild();
   bool IsStale() const;
 

@@ -34,8 +34,8 @@ class ScrollView final : public Component, public IDragHandler, public IWheelHan
  private:
   struct Drag {
     int pointer = 0;
-    Vec2 pointerStart;
-    Vec2 contentStart;
+    /// How far the content lags behind the finger, beyond an end.
+    Vec2 slack;
   };
 
   void Awake() override;
@@ -48,7 +48,6 @@ class ScrollView final : public Component, public IDragHandler, public IWheelHan
   void OnWheel(float notches) override;
 
   void Coast();
-  void MoveContent(Vec2 position);
   Vec2 Axes() const;
   Rect ViewRect() const;
   /// The local positions at which the content covers the view.

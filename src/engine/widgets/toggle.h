@@ -22,8 +22,8 @@ class Toggle final : public Component, public IPointerClickHandler {
 
   bool IsOn() const { return _isOn; }
   /// Raises `OnValueChanged` if that is a change.
-  void SetIsOn(bool on);
-  void SetIsOnWithoutNotify(bool on);
+  void SetIsOn(bool on) { Set(on, true); }
+  void SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
   bool IsInteractable() const override { return _interactable; }
   void SetInteractable(bool interactable) { _interactable = interactable; }
@@ -31,6 +31,7 @@ class Toggle final : public Component, public IPointerClickHandler {
  private:
   void Awake() override { ShowState(); }
   void OnPointerClick(const PointerEvent& event) override;
+  void Set(bool on, bool notify);
   void ShowState();
 
   bool _isOn = false;
