@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/tween.h"
 #include "engine/base/preferences.h"
 #include "engine/base/statics.h"
 #include "engine/input/input.h"
@@ -47,6 +48,7 @@ void Engine::Frame() {
   RunFixedSteps(world);
   world.RunUpdates();
   Scheduler::RunDue();
+  Tween::AdvanceAll();
   world.RunLateUpdates();
   Settle(world);
   world.FreeDestroyed();
