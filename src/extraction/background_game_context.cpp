@@ -1,7 +1,6 @@
 #include "extraction/background_game_context.h"
 
 #include "core/boot/context.h"
-#include "engine/scene/scenes.h"
 
 namespace Korvane::Gushmore {
 
@@ -16,14 +15,8 @@ Ref<PassiveExtractionController> BackgroundGameContext::PassiveExtractionControl
 }
 
 void BackgroundGameContext::Awake() {
-  if (Context::Find<BackgroundGameContext>()) {
-    Self().Destroy();
-    return;
-  }
-  Context::Publish(this);
   Context::Publish(Get<Gushmore::ContainerExtractionController>().Get());
   Context::Publish(Get<Gushmore::PassiveExtractionController>().Get());
-  Scenes::KeepAcrossScenes(this);
 }
 
 }  // namespace Korvane::Gushmore

@@ -6,7 +6,7 @@
 
 namespace Korvane::Gushmore {
 
-/// The one persistent object on which oil keeps coming in, whatever scene is shown.
+/// The child of the boot object on which oil keeps coming in, whatever scene is shown.
 class BackgroundGameContext final : public Component {
  public:
   /// Both are empty before the boot.

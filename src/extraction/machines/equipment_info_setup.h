@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "core/catalogue/catalogue.h"
 #include "engine/content/data.h"
 #include "engine/render/sprite.h"
+#include "engine/text/term.h"
 #include "extraction/machines/barrel_effect.h"
 
 namespace Korvane::Gushmore {
@@ -20,9 +20,9 @@ struct EquipmentInfoSetup {
 
   Kind type{};
   Sprite graphic;
-  std::string nameKey;
+  Term nameKey;
   /// One term for each effect; a kind without effects has one that describes it.
-  std::vector<std::string> descriptionKeys;
+  std::vector<Term> descriptionKeys;
   std::vector<BarrelEffect> effects;
   std::vector<float> bonusValues;
   Sprite priceTypeImage;
