@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
+
+#include "engine/render/sprite.h"
 
 namespace Korvane::Gushmore {
 
@@ -14,8 +14,8 @@ class PictureStore {
   /// Stores a PNG or JPEG as `name`.png. False when it is neither, is too large, the name holds anything but
   /// letters, digits and "._-/" or leaves the folder, or the file cannot be written.
   virtual bool Save(std::string_view name, std::string_view encoded) = 0;
-  /// Makes a stored picture a sprite and returns the sprite's id; none when there is no such picture.
-  virtual std::optional<std::string> LoadSprite(std::string_view name) = 0;
+  /// Empty when there is no such picture. A pixel is a canvas unit.
+  virtual Sprite LoadSprite(std::string_view name) = 0;
 };
 
 }  // namespace Korvane::Gushmore

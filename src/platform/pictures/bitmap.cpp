@@ -1,0 +1,87 @@
+#include "platform/pictures/bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/files/files.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+constexpr int kBytesPerPixel = 4;
+constexpr std::string_view kPngSignature = "\x89PNG";
+constexpr std::string_view kJpegSignature = "\xFF\xD8";
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t offset, std::size_t length) {
+  std::uint32_t number = 0;
+  for (const unsigned char byte : bytes.substr(std::min(offset, bytes.size()), length)) number = number << 8 | byte;
+  return number;
+}
+
+// A few bytes can claim a picture of gigabytes, so the header is read before anything is decoded.
+std::optional<std::uint32_t> LongerSide(std::string_view bytes) {
+  if (bytes.starts_with(kPngSignature)) return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+  if (!bytes.starts_with(kJpegSignature)) return std::nullopt;
+  for (std::size_t segment = 2; BigEndian(bytes, segment, 1) == 0xFF; segment += 2 + BigEndian(bytes, segment + 2, 2)) {
+    const std::uint32_t marker = BigEndian(bytes, segment + 1, 1);
+    const bool startsFrame = marker >= 0xC0 && marker <= 0xC2;
+    if (startsFrame) return std::max(BigEndian(bytes, segment + 5, 2), BigEndian(bytes, segment + 7, 2));
+  }
+  return std::nullopt;
+}
+
+// The codecs would otherwise start on first use, which is not safe on several threads at once.
+void StartCodecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view encoded) {
+  const auto side = LongerSide(encoded);
+  if (!side || *side > kMaxSide) return std::nullopt;
+  StartCodecs();
+  const Stream stream(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), SDL_RWclose);
+  const auto load = encoded.starts_with(kPngSignature) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
+  const Surface decoded(load(stream.get()), SDL_FreeSurface);
+  if (!decoded) return std::nullopt;
+  const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!rgba) return std::nullopt;
+  const auto* first = static_cast<const std::uint8_t*>(rgba->pixels);
+  return Bitmap{rgba->w, rgba->h, {first, first + std::ptrdiff_t{rgba->pitch} * rgba->h}};
+}
+
+std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) { return Decode(ReadFile(file).value_or("")); }
+
+bool Bitmap::SavePng(const std::filesystem::path& file) const {
+  StartCodecs();
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height, 32,
+                                                           width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+  // Room for noise, which does not compress.
+  std::string encoded(pixels.size() * 2 + 4096, '\0');
+  const Stream stream(SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size())), SDL_RWclose);
+  if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) return false;
+  encoded.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
+  return WriteFileAtomically(file, encoded);
+}
+
+void Bitmap::RemoveColor() {
+  for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += kBytesPerPixel) {
+    pixel[0] = pixel[1] = pixel[2] = static_cast<std::uint8_t>((77 * pixel[0] + 150 * pixel[1] + 29 * pixel[2]) >> 8);
+  }
+}
+
+void Bitmap::PremultiplyAlpha() {
+  for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += kBytesPerPixel) {
+    if (pixel[3] == 255) continue;
+    for (int channel = 0; channel < 3; ++channel)
+      pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+  }
+}
+
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace Korvane::Gushmore {
+
+/// Red, green, blue and alpha bytes, row by row from the top.
+struct Bitmap {
+  static constexpr int kMaxSide = 4096;
+
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+
+  /// None unless the bytes are a sound PNG or JPEG of at most `kMaxSide` each way. Safe on any thread.
+  static std::optional<Bitmap> Decode(std::string_view encoded);
+  static std::optional<Bitmap> Load(const std::filesystem::path& file);
+  [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
+
+  void RemoveColor();
+  void PremultiplyAlpha();
+};
+
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,31 @@
+#include "platform/window/picture_decoder.h"
+
+#include <utility>
+
+namespace Korvane::Gushmore {
+
+PictureDecoder::PictureDecoder() {
+  constexpr int kThreads = 3;
+  for (int count = 0; count < kThreads; ++count) {
+    _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+  }
+}
+
+std::future<std::optional<Bitmap>> PictureDecoder::Run(Task task) {
+  const std::lock_guard lock(_mutex);
+  _hasTasks.notify_one();
+  return _tasks.emplace_back(std::move(task)).get_future();
+}
+
+void PictureDecoder::Work(const std::stop_token& stop) {
+  std::unique_lock lock(_mutex);
+  while (_hasTasks.wait(lock, stop, [this] { return !_tasks.empty(); }) && !stop.stop_requested()) {
+    Task task = std::move(_tasks.front());
+    _tasks.pop_front();
+    lock.unlock();
+    task();
+    lock.lock();
+  }
+}
+
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,110 @@
+#include "platform/window/texture_cache.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <string_view>
+
+#include "engine/base/log.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+// Nobody says when a page of glyphs has gone, and uploading one again is cheap.
+constexpr std::uint64_t kIdleFramesOfGlyphs = 600;
+
+void Finish(Bitmap& bitmap, bool grey, bool premultiplied) {
+  if (grey) bitmap.RemoveColor();
+  if (premultiplied) bitmap.PremultiplyAlpha();
+}
+
+// SDL has no mipmaps, and without them an icon shown at a fraction of its size is jagged.
+void AddMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
+  const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+  const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
+  if (generate == nullptr || set == nullptr || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+  generate(GL_TEXTURE_2D);
+  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  // Takes the next larger level rather than the nearest, which keeps outlines sharp.
+  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.55F);
+  SDL_GL_UnbindTexture(texture);
+}
+
+}  // namespace
+
+void TextureCache::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
+bool TextureCache::Prepare(const DrawList& frame, std::chrono::milliseconds patience) {
+  ++_frame;
+  for (const DrawList::Batch& batch : frame.Batches()) {
+    if (batch.style.texture != nullptr) Request(batch.style);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  bool complete = true;
+  for (const DrawList::Batch& batch : frame.Batches()) {
+    if (batch.style.texture != nullptr) complete &= Collect(batch.style, deadline);
+  }
+  std::erase_if(_entries, [this](const auto& item) {
+    return !item.second.isFile && item.second.lastFrame + kIdleFramesOfGlyphs < _frame;
+  });
+  return complete;
+}
+
+SDL_Texture* TextureCache::Find(const DrawStyle& style) const {
+  const auto found = _entries.find({style.texture->id, style.grey});
+  return found == _entries.end() ? nullptr : found->second.texture.get();
+}
+
+void TextureCache::ReleaseUnused() {
+  std::erase_if(_entries, [this](const auto& item) { return item.second.lastFrame != _frame; });
+}
+
+void TextureCache::Request(const DrawStyle& style) {
+  const Texture& source = *style.texture;
+  const auto [found, isNew] = _entries.try_emplace({source.id, style.grey});
+  Entry& entry = found->second;
+  entry.lastFrame = _frame;
+  if (!isNew && entry.revision == source.revision) return;
+  entry.revision = source.revision;
+  entry.isFile = !source.file.empty();
+  if (entry.isFile) {
+    entry.decoding =
+        _decoder.Run(PictureDecoder::Task([file = source.file, grey = style.grey, premultiplied = _premultiplied] {
+          auto bitmap = Bitmap::Load(file);
+          if (bitmap) Finish(*bitmap, grey, premultiplied);
+          return bitmap;
+        }));
+  } else {
+    Bitmap bitmap{source.width, source.height, source.pixels};
+    Finish(bitmap, style.grey, _premultiplied);
+    Upload(entry, bitmap);
+  }
+}
+
+bool TextureCache::Collect(const DrawStyle& style, std::chrono::steady_clock::time_point deadline) {
+  Entry& entry = _entries.at({style.texture->id, style.grey});
+  if (!entry.decoding.valid()) return true;
+  if (entry.decoding.wait_until(deadline) != std::future_status::ready) return false;
+  if (const auto bitmap = entry.decoding.get()) {
+    Upload(entry, *bitmap);
+  } else {
+    Log::Error("{} is not a picture of at most {} pixels each way", style.texture->file.string(), Bitmap::kMaxSide);
+  }
+  return true;
+}
+
+void TextureCache::Upload(Entry& entry, const Bitmap& bitmap) {
+  entry.texture.reset(
+      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+  if (!entry.texture) {
+    Log::Warning("Cannot create a texture: {}", SDL_GetError());
+    return;
+  }
+  SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+  SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+  if (entry.isFile) AddMipmaps(_renderer, entry.texture.get());
+}
+
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+
+#include "engine/render/draw_list.h"
+#include "platform/window/picture_decoder.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Korvane::Gushmore {
+
+/// The engine's pictures on the graphics card.
+class TextureCache final {
+ public:
+  TextureCache(SDL_Renderer* renderer, bool premultiplied) : _renderer(renderer), _premultiplied(premultiplied) {}
+
+  /// Loads what the frame needs, waiting for the decoder for `patience` at most. True when nothing is left to wait for.
+  bool Prepare(const DrawList& frame, std::chrono::milliseconds patience);
+  /// Null while the picture is being decoded, and for a broken one.
+  SDL_Texture* Find(const DrawStyle& style) const;
+  /// Frees everything that the last prepared frame does not use.
+  void ReleaseUnused();
+
+ private:
+  struct Destroy {
+    void operator()(SDL_Texture* texture) const;
+  };
+
+  struct Entry {
+    std::unique_ptr<SDL_Texture, Destroy> texture;
+    std::future<std::optional<Bitmap>> decoding;
+    std::uint32_t revision = 0;
+    std::uint64_t lastFrame = 0;
+    bool isFile = false;
+  };
+
+  void Request(const DrawStyle& style);
+  bool Collect(const DrawStyle& style, std::chrono::steady_clock::time_point deadline);
+  void Upload(Entry& entry, const Bitmap& bitmap);
+
+  SDL_Renderer* _renderer;
+  bool _premultiplied;
+  std::uint64_t _frame = 0;
+  /// By the texture's id and whether it is the grey version.
+  std::map<std::pair<std::uint64_t, bool>, Entry> _entries;
+  PictureDecoder _decoder;
+};
+
+}  // namespace Korvane::Gushmore
