@@ -38,6 +38,7 @@ class DesktopPlatform final {
 
   JsonPreferences& PreferenceFile() { return _preferences; }
   DesktopDevice& Device() { return _device; }
+  TemplateScreens& Screens() { return _screens; }
   VoiceMixer& Mixer() { return _mixer; }
 
  private:
