@@ -1,4 +1,5 @@
 #include "driver/driver.h"
+#include "engine/base/format.h"
 #include "engine/engine.h"
 #include "engine/render/draw_order.h"
 #include "engine/scene/scenes.h"

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/content/content.h"
+#include "platform/files/files.h"
 #include "support/temp_folder.h"
 
 namespace Korvane::Gushmore {
@@ -37,6 +38,7 @@ std::vector<std::string> Photograph(Driver& driver, const GalleryEntry& entry, D
   options.now = entry.now.value_or(options.now);
   std::vector<std::string> faults;
   try {
+    if (!WriteFileAtomically(dataFolder / "settings.json", entry.settings)) throw DriverError("cannot write settings");
     driver.Launch(options);
     if (!entry.preset.empty() && entry.scene != Game::kFirstScene) driver.BootInto(entry.scene);
     if (entry.open) {

@@ -21,6 +21,8 @@ struct GalleryEntry {
   /// See `DriverOptions`.
   std::function<void()> prepare;
   std::optional<Ticks> now;
+  /// The player's settings, as JSON.
+  std::string settings = "{}";
 };
 
 /// Pictures of every scene and dialog. Scenes are found by themselves; a feature adds its dialogs in a file under

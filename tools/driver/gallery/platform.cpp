@@ -1,0 +1,47 @@
+#include "platform/platform.h"
+#include "driver/gallery.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+AdvertNetwork& StartedAdverts() {
+  Platform::Adverts().Start("");
+  return Platform::Adverts();
+}
+
+void ShowInterstitial(Driver&) {
+  StartedAdverts().LoadInterstitial();
+  Platform::Adverts().ShowInterstitial();
+}
+
+void ShowBanner(Driver& driver) {
+  StartedAdverts().LoadBanner(BannerSize::Smart);
+  driver.Frames();
+  Platform::Adverts().DisplayBanner();
+}
+
+void Purchase(Driver&) {
+  Platform::Store().Purchase({"vip", "VIP", "4.99$"}, [](StoreResult) {});
+}
+
+void ShowWhileSignedOut(Driver& driver) {
+  Platform::GameServices().SignOut();
+  driver.Frames();
+  Platform::GameServices().ShowAchievements();
+}
+
+const bool kAdded[] = {
+    Gallery::Add({.name = "platform_rewarded", .open = [](Driver&) { StartedAdverts().ShowRewarded(); }}),
+    Gallery::Add({.name = "platform_interstitial", .open = ShowInterstitial}),
+    Gallery::Add({.name = "platform_banner", .open = ShowBanner}),
+    Gallery::Add({.name = "platform_store_unavailable", .open = Purchase}),
+    Gallery::Add({.name = "platform_store_sandbox", .open = Purchase, .settings = R"({"store": "sandbox"})"}),
+    Gallery::Add(
+        {.name = "platform_achievements", .open = [](Driver&) { Platform::GameServices().ShowAchievements(); }}),
+    Gallery::Add(
+        {.name = "platform_leaderboards", .open = [](Driver&) { Platform::GameServices().ShowLeaderboards(); }}),
+    Gallery::Add({.name = "platform_signed_out", .open = ShowWhileSignedOut}),
+};
+
+}  // namespace
+}  // namespace Korvane::Gushmore
