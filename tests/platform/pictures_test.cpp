@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "platform/files/files.h"
+#include "platform/pictures/bitmap.h"
+#include "platform/pictures/folder_pictures.h"
+#include "support/temp_folder.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+TEST(FolderPictures, KeepsOnlySoundPicturesUnderSafeNames) {
+  const TempFolder folder;
+  const Bitmap picture{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
+  ASSERT_TRUE(picture.SavePng(folder / "download.png"));
+  const std::string png = ReadFile(folder / "download.png").value();
+  FolderPictures pictures(folder / "data");
+
+  ASSERT_TRUE(pictures.Save("Ads/game.one", png));
+  EXPECT_EQ(pictures.LoadSprite("Ads/game.one").Size(), (Vec2{2, 1}));
+  EXPECT_EQ(Bitmap::Load(folder / "data/Ads/game.one.png").value().pixels, picture.pixels);
+
+  EXPECT_FALSE(pictures.Save("Ads/../../outside", png));
+  EXPECT_FALSE(pictures.Save("page", "<html>"));
+  EXPECT_FALSE(pictures.Save("cut", png.substr(0, 40)));
+  EXPECT_FALSE(pictures.LoadSprite("page"));
+
+  constexpr int kTooWide = Bitmap::kMaxSide + 1;
+  ASSERT_TRUE((Bitmap{kTooWide, 1, std::vector<std::uint8_t>(std::size_t{4} * kTooWide)}.SavePng(folder / "wide.png")));
+  EXPECT_FALSE(pictures.Save("wide", ReadFile(folder / "wide.png").value()));
+}
+
+}  // namespace
+}  // namespace Korvane::Gushmore
