@@ -1,0 +1,51 @@
+#include "ui/dialogs/beautiful_three_button_dialog.h"
+
+#include "engine/text/text.h"
+#include "engine/widgets/image.h"
+
+namespace Korvane::Gushmore {
+
+GUSHMORE_COMPONENT(BeautifulThreeButtonDialog);
+
+void BeautifulThreeButtonDialog::Declare(Fields& fields) {
+  ThreeButtonDialog::Declare(fields);
+  fields("picture", _picture)("titleIcon", _titleIcon);
+  fields("valueLine", _valueLine)("valueIcon", _valueIcon)("valueText", _valueText);
+  fields("largestMessageSize", _largestMessageSize)("styles", _styleSetups);
+}
+
+BeautifulThreeButtonDialog& BeautifulThreeButtonDialog::Setup(Style style, std::int64_t value, const Sprite& titleIcon,
+                                                              float valueSize, float messageSize) {
+  SetupCommon(style, titleIcon, ToText(value, "+#.##;-#.##;(0)"));
+  _valueText->SetFontSize(valueSize);
+  TxtMessage()->SetFontSize(std::max(TxtMessage()->FontSize(), std::min(messageSize, _largestMessageSize)));
+  return *this;
+}
+
+BeautifulThreeButtonDialog& BeautifulThreeButtonDialog::Setup(Style style, const std::string& valueText,
+                                                              const Sprite& titleIcon, bool isOne) {
+  SetupCommon(style, titleIcon, valueText);
+  if (isOne) SetNegativeEnabled(false);
+  return *this;
+}
+
+BeautifulThreeButtonDialog& BeautifulThreeButtonDialog::Setup(Style style, const Sprite& titleIcon) {
+  SetupCommon(style, titleIcon, {});
+  return *this;
+}
+
+void BeautifulThreeButtonDialog::SetupCommon(Style style, const Sprite& titleIcon, const std::string& valueText) {
+  const bool styled = style != Style::NONE;
+  _picture->SetActive(styled);
+  _valueLine->SetActive(styled && !valueText.empty());
+  _valueText->SetText(valueText);
+  if (!styled) return;
+
+  const auto& row = _styleSetups->Get(style);
+  _titleIcon->SetSprite(titleIcon ? titleIcon : row.titleIcon);
+  Title()->SetColor(row.titleTextColor);
+  _valueIcon->SetSprite(row.valueIcon);
+  _valueText->SetColor(row.valueTextColor);
+}
+
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,172 @@
+#include "engine/base/log.h"
+#include "ui/dialogs/oil_dialogs_container.h"
+
+namespace Korvane::Gushmore {
+
+// Show operations whose dialogs do not exist yet. Delete each when its dialog arrives, and the file with the last.
+namespace {
+
+std::nullptr_t Unbuilt(const char* operation) {
+  Log::Warning("{} has no dialog yet", operation);
+  return nullptr;
+}
+
+}  // namespace
+
+[[gnu::weak]] void OilDialogsContainer::ShowNoMoneyDialog(double, Action, Action) { Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<NoDiamondsDialog> OilDialogsContainer::ShowNoDiamondsDialog(Action) { return Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<NoRubiesDialog> OilDialogsContainer::ShowNoRubiesDialog(double, Action) { return Unbuilt(__func__); }
+
+[[gnu::weak]] void OilDialogsContainer::ShowNoChipsDialog(double, Action, Action) { Unbuilt(__func__); }
+
+[[gnu::weak]] void OilDialogsContainer::ShowNoToysDialog() { Unbuilt(__func__); }
+
+[[gnu::weak]] void OilDialogsContainer::ShowNoPumpkinsDialog() { Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<ProgressResetDialog> OilDialogsContainer::ShowProgressResetDialog() { return Unbuilt(__func__); }
+
+[[gnu::weak]] void OilDialogsContainer::ShowProPassOldUsers() { Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<StatisticsDialog> OilDialogsContainer::ShowStatisticsDialog() { return Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<CollectOilDialog> OilDialogsContainer::ShowCollectOilDialog(Callback<std::int64_t>, ContainerType) {
+  return Unbuilt(__func__);
+}
+
+[[gnu::weak]] Ref<UpgradesListDialog> OilDialogsContainer::ShowUpgradesListDialog(const std::vector<UpgradeRow>&,
+                                                                                  const LocationInfoSetup&,
+                                                                                  const MachineUpgradeInfoSetups&,
+                                                                                  UpgradeType) {
+  return Unbuilt(__func__);
+}
+
+[[gnu::weak]] void OilDialogsContainer::ShowSkipLoadingDialog(Action, Action, int, const Ref<MapMarker>&) {
+  Unbuilt(__func__);
+}
+
+[[gnu::weak]] Ref<IslandRentDialog> OilDialogsContainer::ShowIslandRentDialog() { return Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<MinePremShopDialog> OilDialogsContainer::ShowMinePremShop() { return Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<SellOilDialog> OilDialogsContainer::ShowSellProductDialog(int, double, Callback<float, double>) {
+  return Unbuilt(__func__);
+}
+
+[[gnu::weak]] void OilDialogsContainer::ShowBankSellDiamondsDialog() { Unbuilt(__func__); }
+
+[[gnu::weak]] void OilDialogsContainer::ShowBribeDialog(Action) { Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<CompleteContractDialog> OilDialogsContainer::ShowCompleteContractDialog() {
+  return Unbuilt(__func__);
+}
+
+[[gnu::weak]] Ref<TaskDialog> OilDialogsContainer::ShowTasksDialog() { return Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<TasksListDialog> OilDialogsContainer::ShowTasksListDialog() { return Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<CustomItemsDialog> OilDialogsContainer::ShowCustomItemsDialog(const std::vector<MachineType>&,
+                                                                                const std::vector<HomeContainerType>&,
+                                                                                const MachineInfoSetups&,
+                                                                                const HomeContainerInfoSetups&) {
+  return Unbuilt(__func__);
+}
+
+[[gnu::weak]] void OilDialogsContainer::ShowResearchesListDialog() { Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<ConstructorDialog> OilDialogsContainer::ShowConstructorDialog() { return Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<ConstructorCompensationDialog> OilDialogsContainer::ShowCompensationDialog() {
+  return Unbuilt(__func__);
+}
+
+[[gnu::weak]] Ref<ForgeDialog> OilDialogsContainer::ShowForgeDialog() { return Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<ItemDialog> OilDialogsContainer::ShowItemDialog() { return Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<ExistingItemWarningDialog> OilDialogsContainer::ShowExistingItemWarningDialog() {
+  return Unbuilt(__func__);
+}
+
+[[gnu::weak]] Ref<ChestsDialog> OilDialogsContainer::ShowChestsDialog() { return Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<ChestOpenDialog> OilDialogsContainer::ShowChestOpenDialog(std::int64_t, ChestType) {
+  return Unbuilt(__func__);
+}
+
+[[gnu::weak]] void OilDialogsContainer::ShowMakeBetDialog(const ObjectRef&, MakeBetDialogPlace, std::int64_t, bool, int,
+                                                          Action, double, double) {
+  Unbuilt(__func__);
+}
+
+[[gnu::weak]] void OilDialogsContainer::ShowBuyTokensDialog() { Unbuilt(__func__); }
+
+[[gnu::weak]] void OilDialogsContainer::ShowRouleteDialog() { Unbuilt(__func__); }
+
+[[gnu::weak]] void OilDialogsContainer::ShowSlotsDialog() { Unbuilt(__func__); }
+
+[[gnu::weak]] void OilDialogsContainer::ShowBugsDialog() { Unbuilt(__func__); }
+
+[[gnu::weak]] void OilDialogsContainer::ShowCasinoWheelDialog() { Unbuilt(__func__); }
+
+[[gnu::weak]] void OilDialogsContainer::ShowDailyWheelDialog() { Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<HolidayPurchaseDialog> OilDialogsContainer::ShowHolidayPurchaseDialog(HolidayType) {
+  return Unbuilt(__func__);
+}
+
+[[gnu::weak]] void OilDialogsContainer::ShowBattlePasDialog() { Unbuilt(__func__); }
+
+[[gnu::weak]] void OilDialogsContainer::ShowUniqueRewardsDialog() { Unbuilt(__func__); }
+
+[[gnu::weak]] void OilDialogsContainer::ShowBigOilEventPreviewDialog() { Unbuilt(__func__); }
+
+[[gnu::weak]] void OilDialogsContainer::ShowBigOilEventPremiumShopDialog() { Unbuilt(__func__); }
+
+[[gnu::weak]] void OilDialogsContainer::ShowPassiveGoldenOilDialog(std::int64_t) { Unbuilt(__func__); }
+
+[[gnu::weak]] void OilDialogsContainer::ShowBigOilEventSkipExtractDialog(std::int64_t) { Unbuilt(__func__); }
+
+[[gnu::weak]] void OilDialogsContainer::ShowIncreaseMiniPumpDialog(const Ref<MiniPumpController>&, LocationType, int) {
+  Unbuilt(__func__);
+}
+
+[[gnu::weak]] void OilDialogsContainer::ShowPremShopDialog(ShopPageType) { Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<PremInfoDialog> OilDialogsContainer::ShowPremShopInfoDialog(const PremPurchase&, ShopPageType) {
+  return Unbuilt(__func__);
+}
+
+[[gnu::weak]] Ref<PremShopKitDialog> OilDialogsContainer::ShowPremKitInfoDialog(PremKitType, const PremPurchase&,
+                                                                                ShopPageType) {
+  return Unbuilt(__func__);
+}
+
+[[gnu::weak]] void OilDialogsContainer::ShowPremCompletedDialog(PremPurchaseType) { Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<VipPacksDialog> OilDialogsContainer::ShowVipPacksDialog() { return Unbuilt(__func__); }
+
+[[gnu::weak]] void OilDialogsContainer::ShowNewPlayerOffer() { Unbuilt(__func__); }
+
+[[gnu::weak]] void OilDialogsContainer::ShowPremOffer() { Unbuilt(__func__); }
+
+[[gnu::weak]] void OilDialogsContainer::ShowNoAds() { Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<SettingsDialog> OilDialogsContainer::ShowSettingsDialog() { return Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<RateDialog> OilDialogsContainer::ShowRateDialog() { return Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<NotificationDialog> OilDialogsContainer::ShowNotificationDialog() { return Unbuilt(__func__); }
+
+[[gnu::weak]] Ref<DebugDialog> OilDialogsContainer::ShowDebugDialog() { return Unbuilt(__func__); }
+
+[[gnu::weak]] void OilDialogsContainer::ShowTutorialDialog(LocationType, const std::string&, Action, float) {
+  Unbuilt(__func__);
+}
+
+[[gnu::weak]] void OilDialogsContainer::ShowTutorialDialog(LocationType, const std::string&, float, Action, float) {
+  Unbuilt(__func__);
+}
+
+}  // namespace Korvane::Gushmore
