@@ -1,6 +1,5 @@
 #include "core/audio/music_player.h"
 
-#include "core/boot/context.h"
 #include "engine/base/preferences.h"
 #include "platform/platform.h"
 
@@ -15,10 +14,10 @@ constexpr MusicPlayer::Channel kChannels[] = {MusicPlayer::Channel::Music, Music
 
 GUSHMORE_COMPONENT(MusicPlayer);
 
-void MusicPlayer::Init() {
-  Context::Publish(this);
+void MusicPlayer::Setup() {
   _musicEnabled = Preferences::GetInt(kEnabledKey, 1) == 1;
   for (const Channel channel : kChannels) _sources[channel] = Platform::Audio().CreateVoice();
+  OnComplete();
 }
 
 void MusicPlayer::PlayMusic(Channel channel, const ChannelData& data) {

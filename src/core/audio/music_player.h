@@ -3,13 +3,13 @@
 #include <map>
 #include <string>
 
-#include "core/boot/abstract_service.h"
+#include "core/boot/boot_service.h"
 #include "platform/audio/audio.h"
 
 namespace Korvane::Gushmore {
 
 /// Loops one clip on each music channel.
-class MusicPlayer final : public AbstractService {
+class MusicPlayer final : public BootService<MusicPlayer> {
  public:
   enum class Channel { Music, Ambient };
 
@@ -27,7 +27,7 @@ class MusicPlayer final : public AbstractService {
   void SetMusicEnabled(bool enabled);
 
  private:
-  void Init() override;
+  void Setup() override;
   void Sound(Channel channel) const;
 
   bool _musicEnabled = true;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/audio/audio_mixer_controller.h"
-#include "core/boot/context.h"
 #include "engine/base/preferences.h"
 #include "platform/platform.h"
 
@@ -18,10 +17,10 @@ constexpr int kVoiceCount = 5;
 
 GUSHMORE_COMPONENT(SoundPlayer);
 
-void SoundPlayer::Init() {
-  Context::Publish(this);
+void SoundPlayer::Setup() {
   _soundEnabled = Preferences::GetInt(kEnabledKey, 1) == 1;
   for (int i = 0; i < kVoiceCount; ++i) _sources.push_back({Platform::Audio().CreateVoice(), nullptr});
+  OnComplete();
 }
 
 Voice SoundPlayer::PlaySound(std::string_view soundName, MasterMixerGroup group, float volume) {

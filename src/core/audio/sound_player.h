@@ -5,12 +5,12 @@
 
 #include "core/audio/master_mixer_group.h"
 #include "core/audio/voice.h"
-#include "core/boot/abstract_service.h"
+#include "core/boot/boot_service.h"
 
 namespace Korvane::Gushmore {
 
 /// Plays sound effects on a few voices, taking over the least recently used one when all are busy.
-class SoundPlayer final : public AbstractService {
+class SoundPlayer final : public BootService<SoundPlayer> {
  public:
   /// The voice is empty while sound is off. `core/audio/play_sound.h` has the everyday form.
   Voice PlaySound(std::string_view soundName, MasterMixerGroup group, float volume);
@@ -26,7 +26,7 @@ class SoundPlayer final : public AbstractService {
     std::shared_ptr<const void> turn;
   };
 
-  void Init() override;
+  void Setup() override;
 
   bool _soundEnabled = true;
   /// Most recently used first.

@@ -20,6 +20,8 @@ class DeviceInfo {
   /// The two-letter code of the system's language, such as "en" or "zh".
   virtual std::string SystemLanguage() const = 0;
   virtual std::string Model() const = 0;
+  /// The height of the strip at the top of the screen that a notch makes unsafe.
+  virtual float UnsafeTopPixels() const { return 0; }
   virtual std::string OperatingSystem() const = 0;
   virtual std::string AppVersion() const = 0;
   /// The game was started with --dev.

@@ -1,7 +1,7 @@
 #include "ui/helpers/object_resizer_on_click.h"
 
-#include "engine/animation/particles.h"
 #include "engine/animation/tween.h"
+#include "engine/render/particles.h"
 
 namespace Korvane::Gushmore {
 
@@ -23,7 +23,7 @@ void ObjectResizerOnClick::Start() {
 }
 
 void ObjectResizerOnClick::OnPointerClick(const PointerEvent&) {
-  Tween::Kill(this);
+  Tween::KillAll(GetObject());
   Tween::Scale(this, _finishResize, _speedResize);
   Tween::LocalMove(this, _startPosition + kDip, _speedResize).OnComplete(this, [this] {
     Tween::Scale(this, _startScale, _speedResize);

@@ -18,12 +18,9 @@ Sprite Icons::Find(std::vector<Kind> Row::*kinds, Kind kind) {
 
 Sprite Icons::Of(CounterType counter) { return Find(&Row::counters, counter); }
 Sprite Icons::Of(PriceType price) { return Find(&Row::prices, price); }
-Sprite Icons::Of(PrizeType prize) { return Find(&Row::prizes, prize); }
 
 void Icons::Declare(Fields& fields) { fields("icon", _rows); }
 
-void Icons::Row::Declare(Fields& fields) {
-  fields("sprite", sprite)("counter", counters)("price", prices)("prize", prizes);
-}
+void Icons::Row::Declare(Fields& fields) { fields("sprite", sprite)("counter", counters)("price", prices); }
 
 }  // namespace Korvane::Gushmore

@@ -3,19 +3,17 @@
 #include <vector>
 
 #include "core/grants/price_type.h"
-#include "core/grants/prize_type.h"
 #include "core/wallet/counter_type.h"
 #include "engine/content/data.h"
 #include "engine/render/sprite.h"
 
 namespace Korvane::Gushmore {
 
-/// The icon of each currency and prize, from `data/kit/icons.xml`; an empty sprite for what has none.
+/// The icon of each currency, from `data/kit/icons.xml`; an empty sprite for what has none.
 class Icons final : public DataAsset {
  public:
   static Sprite Of(CounterType counter);
   static Sprite Of(PriceType price);
-  static Sprite Of(PrizeType prize);
 
   void Declare(Fields& fields) override;
 
@@ -26,7 +24,6 @@ class Icons final : public DataAsset {
     Sprite sprite;
     std::vector<CounterType> counters;
     std::vector<PriceType> prices;
-    std::vector<PrizeType> prizes;
   };
 
   template <class Kind>
