@@ -1,9 +1,11 @@
 #include "core/boot/rate_dialog_timer.h"
 
+#include "core/boot/in_game_services_handler.h"
 #include "core/extensions/game_extension_utils.h"
 #include "core/messaging/messenger.h"
 #include "engine/base/clock.h"
 #include "engine/base/numbers.h"
+#include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -23,11 +25,6 @@ bool RateDialogTimer::CheckRateDialogNeedsToShown() {
   return since >= kTicksPerDay || since < -kPostponement;
 }
 
-void RateDialogTimer::MarkShown() {
-  _rateShown = true;
-  Context::DataHelper().SetLong(RATE_US_SHOW_TIME, Clock::LocalTicks());
-}
-
 void RateDialogTimer::Start() {
   Messenger::AddListener(MessengerKeys::HELP_COMPLETE, this, [this] {
     if (Context::Features().IsAvailable(GameExtensionType::EXTENSION_RATE_GAME)) ScheduleIfDue();
@@ -37,9 +34,15 @@ void RateDialogTimer::Start() {
 
 void RateDialogTimer::ScheduleIfDue() {
   if (_rateShown || !CheckRateDialogNeedsToShown()) return;
-  Invoke(kDelaySeconds, [this] {
-    if (!_rateShown) OnDue.Invoke();
-  });
+  Invoke(kDelaySeconds, &RateDialogTimer::ShowRateDialog);
+}
+
+void RateDialogTimer::ShowRateDialog() {
+  const auto dialogs = InGameServicesHandler::Instance().OilDialogsContainer();
+  if (_rateShown || !dialogs || dialogs->IsDialogActive()) return;
+  _rateShown = true;
+  dialogs->ShowRateDialog();
+  Context::DataHelper().SetLong(RATE_US_SHOW_TIME, Clock::LocalTicks());
 }
 
 }  // namespace Korvane::Gushmore

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "core/premium/prem_kit_type.h"
 #include "core/premium/prem_purchase_type.h"
 #include "engine/content/data.h"
 #include "engine/render/sprite.h"
+#include "engine/text/term.h"
 
 namespace Korvane::Gushmore {
 
@@ -15,7 +15,7 @@ struct KitBonus {
   void Declare(Fields& fields);
 
   Sprite icon;
-  std::string bonusTextKey;
+  Term bonusTextKey;
 };
 
 /// How the shop presents a kit.

@@ -6,6 +6,7 @@
 #include "core/grants/price_type.h"
 #include "core/premium/prem_purchase_type.h"
 #include "engine/render/sprite.h"
+#include "engine/text/term.h"
 
 namespace Korvane::Gushmore {
 
@@ -21,7 +22,7 @@ struct PremPurchase {
   std::vector<float> bonusesValues;
   /// Added to every slot when the item is granted.
   float freeBonus = 0;
-  std::string nameKey;
+  Term nameKey;
   float price = 0;
   PriceType priceType = PriceType::NONE;
   /// The product's identifiers in the two app stores; empty for an item that costs diamonds.
