@@ -11,7 +11,6 @@
 #include "engine/scene/screen.h"
 #include "platform/desktop_platform.h"
 #include "platform/window/viewport.h"
-#include "platform/window/window.h"
 
 namespace Korvane::Gushmore {
 namespace {

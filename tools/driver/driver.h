@@ -12,8 +12,6 @@
 
 namespace Korvane::Gushmore {
 
-class Window;
-
 /// A command that cannot be carried out.
 class DriverError final : public std::runtime_error {
  public:
@@ -117,7 +115,6 @@ class Driver {
   std::int64_t _frames = 0;
   std::vector<std::vector<std::string>> _launched;
   std::unique_ptr<Game> _game;
-  std::unique_ptr<Window> _window;
 };
 
 }  // namespace Korvane::Gushmore

@@ -17,6 +17,12 @@ std::vector<Item> EndingIn(std::vector<Item> items, const std::string& name) {
   return items;
 }
 
+// Never closed: a graphics driver is slow to start, and leaks when it is unloaded.
+Renderer& OffscreenRenderer() {
+  static Window* const window = Window::OpenOffscreen().release();
+  return window->GetRenderer();
+}
+
 }  // namespace
 
 std::string Driver::SceneName() const {
@@ -70,8 +76,7 @@ std::vector<std::string> Driver::OverflowingTexts() const {
 
 void Driver::Shot(const std::filesystem::path& png, float scale) {
   Running();
-  if (!_window) _window = Window::OpenOffscreen();
-  Renderer& renderer = _window->GetRenderer();
+  Renderer& renderer = OffscreenRenderer();
   DrawList frame;
   Engine::Draw(frame);
   if (!renderer.Textures().Prepare(frame, std::chrono::minutes(2))) throw DriverError("the pictures did not load");
