@@ -16,7 +16,8 @@ Service& Require(Service* service) {
 
 }  // namespace
 
-Platform::Installation::Installation(const PlatformServices& services) : _previous(std::exchange(installed, services)) {}
+Platform::Installation::Installation(const PlatformServices& services)
+    : _previous(std::exchange(installed, services)) {}
 
 Platform::Installation::~Installation() { installed = _previous; }
 

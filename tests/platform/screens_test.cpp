@@ -93,8 +93,9 @@ TEST_F(SystemScreensTest, WithoutAStoreNothingIsSold) {
 TEST_F(SystemScreensTest, TheSandboxCompletesOrCancels) {
   UseSettings(R"({"store": "sandbox"})");
   Start();
-  for (const char* button : {"notice_confirm", "notice_close"}) {
+  for (const char* button : {"notice_confirm", "close"}) {
     Purchase();
+    Wait(0.5);
     EXPECT_TRUE(Shows("no money is charged"));
     Tap(button);
     Frames();
@@ -106,12 +107,12 @@ TEST_F(SystemScreensTest, AchievementsNeedASignIn) {
   Start();
   Platform::GameServices().ShowAchievements();
   Frames();
-  EXPECT_EQ(TextOf("header/title"), "Sign in");
+  EXPECT_EQ(TextOf("ribbon/title"), "Sign in");
   Platform::GameServices().Authenticate();
   Back();
   Platform::GameServices().ShowAchievements();
   Frames();
-  EXPECT_EQ(TextOf("header/title"), "Achievements");
+  EXPECT_EQ(TextOf("ribbon/title"), "Achievements");
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ struct PosterRotation {
 GUSHMORE_COMPONENT(SystemCard);
 
 void SystemCard::Declare(Fields& fields) {
-  fields("closeButton", _closeButton)("confirmButton", _confirmButton)("title", _title)("detail", _detail);
+  fields("closeButton", _closeButton)("outsideButton", _outsideButton)("confirmButton", _confirmButton);
+  fields("title", _title)("detail", _detail);
   fields("countdown", _countdown)("progress", _progress)("posters", _posters)("seconds", _seconds);
 }
 
@@ -33,6 +34,7 @@ void SystemCard::Close(bool completed) {
 void SystemCard::Awake() {
   _openedAt = Time::RealNow();
   _closeButton->OnClick.Add(this, [this] { Close(false); });
+  if (_outsideButton) _outsideButton->OnClick.Add(this, [this] { Close(false); });
   if (_confirmButton) _confirmButton->OnClick.Add(this, [this] { Close(true); });
   if (!_posters.empty()) _posters[Statics::Get<PosterRotation>().shown++ % _posters.size()]->SetActive(true);
   Update();

@@ -24,6 +24,7 @@ class SystemCard final : public Component {
   void Update() override;
 
   Ref<Button> _closeButton;
+  Ref<Button> _outsideButton;
   Ref<Button> _confirmButton;
   Ref<Text> _title;
   Ref<Text> _detail;
