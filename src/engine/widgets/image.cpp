@@ -20,6 +20,8 @@ struct Slices {
   std::array<float, 4> uv{};
 };
 
+Vec2 FillDirection(Fill fill) { return fill == Fill::Horizontal ? Vec2{1, 0} : Vec2{0, 1}; }
+
 Vec2 BorderSize(const Sprite& sprite) {
   const auto& [left, top, right, bottom] = sprite.GetBorders();
   return {left + right, top + bottom};
@@ -68,7 +70,7 @@ Rect Image::PictureRect() const {
 }
 
 Rect Image::FilledPart(const Rect& rect) const {
-  const Vec2 empty = (_fill == Fill::Horizontal ? Vec2{1, 0} : Vec2{0, 1}) * rect.Size() * (1 - _fillAmount);
+  const Vec2 empty = FillDirection(_fill) * rect.Size() * (1 - _fillAmount);
   return _fillReversed ? Rect{rect.min + empty, rect.max} : Rect{rect.min, rect.max - empty};
 }
 
@@ -85,6 +87,7 @@ void Image::Draw(DrawList& list, const DrawContext& context) {
   const Rect rect = PictureRect();
   if (rect.IsEmpty()) return;
   SpritePainter painter = Painter(list, context, rect);
+  const Vec2 along = FillDirection(_fill);
   if (_fill == Fill::None || _fillAmount >= 1) {
     PaintSliced(painter, sprite, rect, rect);
   } else if (_fill == Fill::Radial) {
@@ -99,9 +102,12 @@ void Image::Draw(DrawList& list, const DrawContext& context) {
       PaintSliced(wedge, sprite, rect, rect);
     }
   } else if (const Rect part = FilledPart(rect); BorderSize(sprite) != Vec2{}) {
-    PaintSliced(painter, sprite, rect, part);
+    // A bar shorter than its two ends shrinks to a dot, which stays within a round track.
+    const Vec2 borders = BorderSize(sprite);
+    const float squeeze = 1 - InverseLerp(0, (borders * along).Length(), (part.Size() * along).Length());
+    const Vec2 loss = borders * along == Vec2{} ? Vec2{} : borders * Vec2{along.y, along.x} * squeeze;
+    PaintSliced(painter, sprite, rect, Rect::Around(part.Centre(), part.Size() - loss));
   } else if (!part.IsEmpty()) {
-    const Vec2 along = _fill == Fill::Horizontal ? Vec2{1, 0} : Vec2{0, 1};
     painter.Cut(_fillReversed ? part.min : part.max, _fillReversed ? along : -along);
     painter.Paint(rect);
   }

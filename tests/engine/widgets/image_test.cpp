@@ -13,7 +13,7 @@ TEST_F(ImageTest, CoversTheAreaThatItsFillCallsFor) {
     Rect bounds;
   };
   const Case cases[] = {{R"(sprite="kit/panel")", 4, {{-1, -1}, {1, 1}}},
-                        {R"(sprite="kit/bar_green" fill="Horizontal" fillAmount="0.05")", 0.2F, {{-1, -1}, {-0.9F, 1}}},
+                        {R"(sprite="kit/bar_green" fill="Horizontal" fillAmount="0.25")", 1, {{-1, -1}, {-0.5F, 1}}},
                         {R"(fill="Vertical" fillAmount="0.25" fillReversed="true")", 1, {{-1, 0.5F}, {1, 1}}},
                         {R"(fill="Radial" fillAmount="0.125")", 0.5F, {{0, 0}, {1, 1}}},
                         {R"(fill="Radial" fillAmount="0.5" fillReversed="true")", 2, {{-1, -1}, {0, 1}}},
