@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "engine/text/term.h"
 #include "extraction/machines/barrel_effect.h"
 #include "progression/equipment/custom_item_data.h"
 
@@ -13,9 +13,9 @@ namespace Korvane::Gushmore {
 struct CustomItemInfo {
   static CustomItemInfo Of(const CustomItemData& item);
 
-  std::string titleKey;
+  Term titleKey;
   /// One term for each effect; a kind without effects has one that describes it.
-  std::vector<std::string> descriptionKeys;
+  std::vector<Term> descriptionKeys;
   std::vector<BarrelEffect> effects;
   std::vector<float> bonusValues;
   Sprite graphic;
