@@ -1,0 +1,136 @@
+#include <algorithm>
+
+#include "core/messaging/messenger.h"
+#include "engine/content/content.h"
+#include "extraction/upgrade_views/location_upgrade_view.h"
+#include "extraction/upgrades/location_upgrade_utils.h"
+#include "locations/table/locations_container.h"
+#include "support/game_test.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+using enum LocationUpgradeType;
+
+constexpr double kWholeFade = 1.1;
+
+void BuyAndCloseDialog(LocationUpgradeType upgrade) {
+  LocationUpgradeUtils::AppendUpgrades(upgrade, 1);
+  Messenger::Broadcast(MessengerKeys::SHOP_CLOSED);
+}
+
+float Opacity(const Object& object) { return object.IsActive() ? object.Alpha() : 0; }
+float Opacity(const std::string& name) { return Opacity(*Scenes::FindNamed(name)); }
+
+std::string View(const std::string& name, const std::string& fields, const std::string& more = "") {
+  return "<object name='" + name + "'><LocationUpgradeView " + fields + "/>" + more + "</object>";
+}
+
+class UpgradeViewsTest : public GameTest {
+ protected:
+  void Visit(const std::string& objects) {
+    Content::Provide("scenes/yard.xml",
+                     "<scene><object name='yard'><LocationUpgradeViewsController/>" + objects + "</object></scene>");
+    Play("early", "yard");
+  }
+};
+
+TEST_F(UpgradeViewsTest, APurchaseFadesInOnlyWhenTheDialogCloses) {
+  Visit(View("tower", "requiredUpgrade='WAR_TOWER' preventObjects='#bush'") + "<object name='bush'/>");
+  LocationUpgradeUtils::AppendUpgrades(WAR_TOWER, 1);
+  Wait(kWholeFade);
+  EXPECT_EQ(Opacity("tower"), 0);
+  EXPECT_EQ(Opacity("bush"), 1);
+
+  Messenger::Broadcast(MessengerKeys::SHOP_CLOSED);
+  Wait(0.3);
+  EXPECT_THAT(Opacity("tower"), testing::AllOf(testing::Gt(0), testing::Lt(1)));
+  EXPECT_EQ(Opacity("bush"), 0);
+}
+
+TEST_F(UpgradeViewsTest, AStartingObjectStaysSolidUntilItIsReplaced) {
+  Visit(View("tower", "requiredUpgrade='WAR_TOWER'") + View("hut", "conflictingUpgrades='WAR_TOWER'"));
+  BuyAndCloseDialog(WAR_STORAGE);
+  Frames(2);
+  EXPECT_EQ(Opacity("hut"), 1);
+
+  BuyAndCloseDialog(WAR_TOWER);
+  Wait(kWholeFade);
+  EXPECT_FALSE(Scenes::FindNamed("hut")->IsActive());
+  Messenger::Broadcast(MessengerKeys::SHOP_CLOSED);
+  Frames(2);
+  EXPECT_EQ(Opacity("hut"), 0);
+
+  LoadScene("yard");
+  EXPECT_EQ(Opacity("hut"), 0);
+  EXPECT_EQ(Opacity("tower"), 1);
+}
+
+TEST_F(UpgradeViewsTest, AHigherTierReplacesTheLowerAtOnceButSparesTheMachine) {
+  Visit(View("hut", "requiredUpgrade='ISLAND_HOME_ONE'") +
+        View("pump", "requiredUpgrade='ISLAND_HOME_ONE' isMachine='true'") +
+        View("villa", "requiredUpgrade='ISLAND_HOME_TWO' conflictingUpgrades='ISLAND_HOME_ONE'"));
+  BuyAndCloseDialog(ISLAND_HOME_ONE);
+  Wait(kWholeFade);
+  BuyAndCloseDialog(ISLAND_HOME_TWO);
+  EXPECT_EQ(Opacity("hut"), 0);
+  Wait(kWholeFade);
+  EXPECT_EQ(Opacity("villa"), 1);
+  EXPECT_EQ(Opacity("pump"), 1);
+}
+
+TEST_F(UpgradeViewsTest, AHomeObjectGivesWayToItsSuccessor) {
+  Visit(View("can", "requiredUpgrade='BARREL_PETROL' conflictingUpgrades='BARREL_STOCK' isHomeLocation='true'"));
+  BuyAndCloseDialog(BARREL_PETROL);
+  Wait(kWholeFade);
+  EXPECT_EQ(Opacity("can"), 1);
+  BuyAndCloseDialog(BARREL_STOCK);
+  EXPECT_EQ(Opacity("can"), 0);
+}
+
+TEST_F(UpgradeViewsTest, AMachineUpgradeRefreshesOnlyItsOwnViews) {
+  Visit(View("tied", "requiredUpgrade='WAR_TOWER' requiredMachineUpgrade='PUMP_HOLE'",
+             "<UpgradeViewHelper upgrades='#bush'/>") +
+        View("other", "requiredUpgrade='WAR_TOWER'") + "<object name='bush'/>");
+  Scenes::FindNamed("bush")->SetActive(true);
+  LocationUpgradeUtils::AppendUpgrades(WAR_TOWER, 1);
+  Messenger::Broadcast(MessengerKeys::MACHINE_UPGRADE_COUNT_CHANGED,
+                       Bundle().Set(MessengerKeys::CHANGED_ITEM, MachineUpgradeType::PUMP_HOLE));
+  Wait(kWholeFade);
+  EXPECT_EQ(Opacity("tied"), 1);
+  EXPECT_EQ(Opacity("other"), 0);
+  EXPECT_EQ(Opacity("bush"), 0);
+}
+
+class PlaceTest : public GameTest, public testing::WithParamInterface<LocationType> {
+ protected:
+  static bool IsInSight(LocationUpgradeType upgrade) {
+    return std::ranges::any_of(Scenes::FindAll<LocationUpgradeView>(), [upgrade](const auto& view) {
+      return view->RequiredUpgrade() == upgrade && Opacity(*view->GetObject()) == 1;
+    });
+  }
+};
+
+TEST_P(PlaceTest, EveryUpgradeAppearsOrClearsSomethingAway) {
+  const Location& place = LocationsContainer::Get(GetParam());
+  Play("early", place.sceneName, [&place] {
+    for (const LocationUpgradeType upgrade : place.upgrades) LocationUpgradeUtils::SetUpgrades(upgrade, 0);
+  });
+
+  for (const LocationUpgradeType upgrade : place.upgrades) {
+    SCOPED_TRACE(EnumName(upgrade));
+    const bool removal = upgrade == WAR_CLEAN || upgrade == SIBERIA_REMOVE_HOUSE || upgrade == SIBERIA_REMOVE_FOREST;
+    EXPECT_EQ(IsInSight(upgrade), removal);
+    BuyAndCloseDialog(upgrade);
+    Wait(kWholeFade);
+    EXPECT_EQ(IsInSight(upgrade), !removal);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PlaceTest,
+                         testing::Values(LocationType::DESERT, LocationType::SEA, LocationType::WAR, LocationType::MOON,
+                                         LocationType::ASTEROID, LocationType::MARS),
+                         [](const auto& test) { return std::string(EnumName(test.param)); });
+
+}  // namespace
+}  // namespace Korvane::Gushmore
