@@ -31,7 +31,9 @@ class UpgradeViewsTest : public GameTest {
   void Visit(const std::string& objects) {
     Content::Provide("scenes/yard.xml",
                      "<scene><object name='yard'><LocationUpgradeViewsController/>" + objects + "</object></scene>");
-    Play("early", "yard");
+    options.preset = "early";
+    Start();
+    LoadScene("yard");
   }
 };
 
@@ -113,9 +115,10 @@ class PlaceTest : public GameTest, public testing::WithParamInterface<LocationTy
 
 TEST_P(PlaceTest, EveryUpgradeAppearsOrClearsSomethingAway) {
   const Location& place = LocationsContainer::Get(GetParam());
-  Play("early", place.sceneName, [&place] {
-    for (const LocationUpgradeType upgrade : place.upgrades) LocationUpgradeUtils::SetUpgrades(upgrade, 0);
-  });
+  options.preset = "early";
+  Start();
+  for (const LocationUpgradeType upgrade : place.upgrades) LocationUpgradeUtils::SetUpgrades(upgrade, 0);
+  LoadScene(place.sceneName);
 
   for (const LocationUpgradeType upgrade : place.upgrades) {
     SCOPED_TRACE(EnumName(upgrade));
