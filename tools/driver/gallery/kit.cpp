@@ -1,6 +1,7 @@
 #include "driver/gallery.h"
 #include "engine/content/content.h"
 #include "ui/choosers/choose_count_dialog.h"
+#include "ui/dialogs/native_buttons.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 #include "ui/kit/price_button.h"
 
@@ -9,6 +10,11 @@ namespace Korvane::Gushmore {
 namespace {
 
 using Style = BeautifulThreeButtonDialogStyle;
+
+constexpr const char* kStage = R"(<scene>
+  <object name="backdrop"><SpriteRenderer sprite="locations/home/backdrop"/></object>
+  <use template="kit/dialog_layers"/>
+</scene>)";
 
 constexpr const char* kPieces = R"(<template>
   <use template="kit/dialog" title="tint" size="652 1000">
@@ -56,13 +62,17 @@ void ShowKeypad(Driver& driver) {
 }
 
 bool Add(const char* name, std::function<void(Driver&)> open) {
-  return Gallery::Add({.name = name, .open = std::move(open)});
+  return Gallery::Add({.name = name, .preset = "", .open = [open = std::move(open)](Driver& driver) {
+                         Content::Provide("scenes/kit_stage.xml", kStage);
+                         driver.LoadScene("kit_stage");
+                         open(driver);
+                       }});
 }
 
 const bool kAdded[] = {
     Add("kit_pieces", ShowPieces),
     Add("kit_keypad", ShowKeypad),
-    Add("kit_exit", [](Driver& driver) { driver.Back(); }),
+    Add("kit_exit", [](Driver&) { NativeButtons::ShowExitDialog(); }),
     Add("kit_notice", [](Driver&) { Dialogs().ShowOneButtonDialog("tint", "kit_wait"); }),
     Add("kit_toast", [](Driver&) { Dialogs().ShowToast("exit_message", "block"); }),
     Add("kit_progress", [](Driver&) { Dialogs().ShowProgress(); }),
