@@ -16,14 +16,21 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Style = BeautifulThreeButtonDialogStyle;
 
-/// The dialog layers in an empty scene.
+constexpr const char* kScenes[] = {"scenes/dialogs_test.xml", "scenes/home.xml"};
+
+/// The dialog layers in otherwise empty scenes.
 class DialogsTest : public GameTest, public Tracked {
  protected:
   DialogsTest() {
-    Content::Provide("scenes/dialogs_test.xml", R"(<scene><use template="kit/dialog_layers"/></scene>)");
+    for (const char* scene : kScenes) Content::Provide(scene, R"(<scene><use template="kit/dialog_layers"/></scene>)");
     options.preset = "early";
     Start();
     LoadScene("dialogs_test");
+  }
+
+  ~DialogsTest() override {
+    Quit();
+    for (const char* scene : kScenes) Content::Withdraw(scene);
   }
 
   static OilDialogsContainer& Layer() { return Gushmore::Dialogs(); }

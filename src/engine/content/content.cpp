@@ -58,6 +58,10 @@ void Content::Provide(const std::string& path, const std::string& xml) {
   if (!GetLibrary().files.insert_or_assign(path, Element::Parse(xml, path)).second) ++GetLibrary().revision;
 }
 
+void Content::Withdraw(const std::string& path) {
+  if (GetLibrary().files.erase(path) > 0) ++GetLibrary().revision;
+}
+
 int Content::Revision() { return GetLibrary().revision; }
 
 }  // namespace Korvane::Gushmore

@@ -24,6 +24,8 @@ class Content {
 
   /// Supplies an XML file from memory. It can be read like any other, but is not listed.
   static void Provide(const std::string& path, const std::string& xml);
+  /// Undoes `Provide`.
+  static void Withdraw(const std::string& path);
   /// Changes whenever what was read before may no longer hold.
   static int Revision();
 };

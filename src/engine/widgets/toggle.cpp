@@ -1,5 +1,7 @@
 #include "engine/widgets/toggle.h"
 
+#include "engine/widgets/button.h"
+
 namespace Korvane::Gushmore {
 
 GUSHMORE_COMPONENT(ToggleGroup);
@@ -20,7 +22,10 @@ void Toggle::Set(bool on, bool notify) {
   if (notify) OnValueChanged.Invoke(on);
 }
 
-void Toggle::OnPointerClick(const PointerEvent&) { SetIsOn(!_isOn || Self().GetInParents<ToggleGroup>()); }
+void Toggle::OnPointerClick(const PointerEvent&) {
+  Button::OnAnyClick().Invoke();
+  SetIsOn(!_isOn || Self().GetInParents<ToggleGroup>());
+}
 
 void Toggle::ShowState() {
   if (_onObject) _onObject->SetActive(_isOn);
