@@ -132,7 +132,9 @@ TEST_P(PlaceTest, EveryUpgradeAppearsOrClearsSomethingAway) {
 
 INSTANTIATE_TEST_SUITE_P(Places, PlaceTest,
                          testing::Values(LocationType::DESERT, LocationType::SEA, LocationType::WAR, LocationType::MOON,
-                                         LocationType::ASTEROID, LocationType::MARS),
+                                         LocationType::ASTEROID, LocationType::MARS, LocationType::UNDERWATER,
+                                         LocationType::SIBERIA, LocationType::JUNGLE, LocationType::CAVE,
+                                         LocationType::ISLAND),
                          [](const auto& test) { return std::string(EnumName(test.param)); });
 
 }  // namespace
