@@ -24,3 +24,8 @@ set(GUSHMORE_COMMON_HEADERS
   <algorithm> <array> <cmath> <concepts> <coroutine> <cstdint> <cstring> <deque> <filesystem> <functional> <map>
   <memory> <numbers> <numeric> <optional> <set> <span> <stdexcept> <string> <string_view> <typeindex>
   <unordered_map> <utility> <variant> <vector>)
+
+# Nearly every file of the game uses these, and they hardly ever change.
+set(GUSHMORE_ENGINE_HEADERS
+  <engine/animation/tween.h> <engine/base/event.h> <engine/base/format.h> <engine/content/template.h>
+  <engine/scene/scenes.h> <engine/text/text.h> <engine/widgets/button.h> <engine/widgets/image.h>)
