@@ -7,6 +7,7 @@
 #include "engine/base/numbers.h"
 #include "extraction/containers/home_container_utils.h"
 #include "extraction/machines/machine_utils.h"
+#include "extraction/ruby_places/diamond_extraction_utils.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "extraction/upgrades/machine_upgrade_utils.h"
 #include "locations/city/city_balance.h"
@@ -54,6 +55,7 @@ void ProgressResetUtils::ResetProgress() {
   HomeContainerUtils::ClearState();
   CasinoUtils::ClearState();
   TaskUtils::ClearState();
+  DiamondExtractionUtils::ClearState();
   CityBalance::ClearState();
   LocationUpgradeUtils::SetMinUpgradePrice();
   MachineUpgradeUtils::SetMinUpgradePrice();
