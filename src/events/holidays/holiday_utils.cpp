@@ -72,6 +72,8 @@ void HolidayUtils::RecordRemoteSwitch(HolidayType type, bool isSwitchedOn) {
   Statics::Get<Calendar>().states.emplace_back(type, isSwitchedOn && holiday && holiday->IsActiveHoliday());
 }
 
+const std::vector<HolidayState>& HolidayUtils::GetRecordedStates() { return Statics::Get<Calendar>().states; }
+
 const std::vector<std::string>& HolidayUtils::GetHolidayScenes() {
   static const std::vector<std::string> scenes{"sand_dunes"};
   return scenes;

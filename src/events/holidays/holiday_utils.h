@@ -9,6 +9,7 @@
 #include "engine/base/event.h"
 #include "events/holidays/holiday.h"
 #include "events/holidays/holiday_prize_state.h"
+#include "events/holidays/holiday_state.h"
 #include "events/holidays/holiday_type.h"
 #include "locations/table/location_type.h"
 
@@ -23,6 +24,7 @@ class HolidayUtils final {
   static bool IsHolidayActive(HolidayType type);
   /// The remote configuration calls this whenever it arrives. The holiday is on if its window is open too.
   static void RecordRemoteSwitch(HolidayType type, bool isSwitchedOn);
+  static const std::vector<HolidayState>& GetRecordedStates();
   static const std::vector<std::string>& GetHolidayScenes();
   static PrizeType GetPrizeTypeByHolidayEvent(HolidayType type);
 

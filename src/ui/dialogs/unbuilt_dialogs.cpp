@@ -25,10 +25,6 @@ std::nullptr_t Unbuilt(const char* operation) {
 
 [[gnu::weak]] void OilDialogsContainer::ShowNoPumpkinsDialog() { Unbuilt(__func__); }
 
-[[gnu::weak]] Ref<ProgressResetDialog> OilDialogsContainer::ShowProgressResetDialog() { return Unbuilt(__func__); }
-
-[[gnu::weak]] void OilDialogsContainer::ShowProPassOldUsers() { Unbuilt(__func__); }
-
 [[gnu::weak]] Ref<StatisticsDialog> OilDialogsContainer::ShowStatisticsDialog() { return Unbuilt(__func__); }
 
 [[gnu::weak]] Ref<CollectOilDialog> OilDialogsContainer::ShowCollectOilDialog(Callback<std::int64_t>, ContainerType) {
