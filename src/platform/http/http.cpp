@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <ctime>
+
 #include "engine/base/clock.h"
 #include "engine/base/strings.h"
 
