@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "driver/console.h"
 #include "driver/gallery.h"
+#include "engine/base/log.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -22,6 +23,7 @@ Ticks ParseInstant(const std::string& text) {
 }
 
 bool WriteGallery(const std::string& folder, const DriverOptions& options, const std::string& filter) {
+  Log::SetLevel(Log::Level::Warning);
   const std::vector<std::string> faults = Gallery::Write(folder, options, filter);
   for (const std::string& fault : faults) std::cerr << "gallery: " << fault << '\n';
   return faults.empty();
