@@ -1,0 +1,157 @@
+#include "casino/pump_prizes/pump_prize.h"
+
+#include "casino/chests/chest_utils.h"
+#include "casino/pump_prizes/forgotten_prizes.h"
+#include "core/audio/play_sound.h"
+#include "core/messaging/messenger.h"
+#include "core/rewards/owed_rewards.h"
+#include "core/wallet/counter_manager.h"
+#include "engine/animation/tween.h"
+#include "engine/base/random.h"
+#include "engine/scene/scenes.h"
+#include "ui/dialogs/oil_dialogs_container.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+/// Where a prize flies while the top panel does not show its place yet.
+constexpr Vec2 kTopOfScreen{0, 6};
+
+ChestType GradeOf(PrizeType caseType) {
+  if (caseType == PrizeType::NONE) {
+    const int roll = Random::Range(0, 101);
+    return roll <= 60 ? ChestType::BRONZE : roll <= 90 ? ChestType::SILVER : ChestType::GOLD;
+  }
+  if (caseType == PrizeType::CaseBronze) return ChestType::BRONZE;
+  return caseType == PrizeType::CaseSilver ? ChestType::SILVER : ChestType::GOLD;
+}
+
+Vec2 PlaceOf(std::string_view tag) {
+  const Ref<Object> target = Scenes::FindTagged(tag);
+  return target ? target->Position() : kTopOfScreen;
+}
+
+void Pulse(std::string_view tag, float delay) {
+  if (const Ref<Object> target = Scenes::FindTagged(tag)) {
+    Tween::Sequence(target)
+        .AppendInterval(delay)
+        .Append(Tween::Scale(target, 1.2F, 0.1F))
+        .Append(Tween::Scale(target, 1, 0.1F));
+  }
+}
+
+}  // namespace
+
+GUSHMORE_COMPONENT(PumpPrize);
+
+void PumpPrize::Declare(Fields& fields) {
+  fields("icon", _icon)("effect", _effect)("hand", _hand)("rubySprite", _rubySprite);
+  fields("bronzeCaseSprite", _bronzeCaseSprite)("silverCaseSprite", _silverCaseSprite)("goldCaseSprite",
+                                                                                       _goldCaseSprite);
+}
+
+void PumpPrize::Start() {
+  Dialogs().AddCountChangeListener({this, &PumpPrize::OnDialogCountChanged});
+  OnDialogCountChanged(Dialogs().HasActiveDialog() ? 1 : 0);
+}
+
+void PumpPrize::OnDialogCountChanged(int count) {
+  Self().SetSorting(Sorting{count > 0 ? SortingLayer::Default : SortingLayer::UI, Self().OwnSorting().value().order});
+}
+
+void PumpPrize::SetPrize(PrizeType type, PrizeType caseType) {
+  _type = type;
+  if (type == PrizeType::Ruby) _icon->SetSprite(_rubySprite);
+  if (type != PrizeType::Case) return;
+  _chestType = GradeOf(caseType);
+  _icon->SetSprite(_chestType == ChestType::BRONZE   ? _bronzeCaseSprite
+                   : _chestType == ChestType::SILVER ? _silverCaseSprite
+                                                     : _goldCaseSprite);
+}
+
+PrizeType PumpPrize::GetType() const {
+  if (_type == PrizeType::Ruby) return PrizeType::Ruby;
+  if (_chestType == ChestType::BRONZE) return PrizeType::CaseBronze;
+  return _chestType == ChestType::SILVER ? PrizeType::CaseSilver : PrizeType::CaseGold;
+}
+
+void PumpPrize::SetAura() {
+  _effect->SetActive(true);
+  _effect->SetScale(0);
+  Tween::Scale(_effect, 1, 0.5F).OnComplete(this, [this] {
+    Tween::Scale(_effect, 1.2F, 0.5F).Loops(Tween::kForever, LoopType::Yoyo);
+  });
+}
+
+void PumpPrize::SetUnsetAura() {
+  Tween::KillAll(_effect);
+  _effect->SetActive(false);
+}
+
+void PumpPrize::ShowHand() {
+  if (_hand) _hand->SetClickHand();
+}
+
+void PumpPrize::Leave() {
+  if (_grant) {
+    _grant();
+  } else if (!_forgotten) {
+    _forgotten = true;
+    ForgottenPrizes::Append(GetType(), 1);
+  }
+}
+
+void PumpPrize::OnPointerDown(const PointerEvent&) {
+  PlaySound("item_pick_pump", 0.1F);
+  CanClick = false;
+  Self().SetTouchable(false);
+  SetUnsetAura();
+  if (_hand) _hand->Hide();
+  if (_forgotten) ForgottenPrizes::Append(GetType(), -1);
+  _forgotten = false;
+  // It can be caught before it has landed.
+  Tween::KillAll(GetObject());
+  if (_type == PrizeType::Ruby) {
+    FlyRuby();
+  } else {
+    FlyChest();
+  }
+}
+
+void PumpPrize::FlyChest() {
+  _grant = OwedRewards::Owe([grade = _chestType] { ChestUtils::AddChests(grade, 1); });
+  Messenger::Broadcast(MessengerKeys::CASE_PICKED);
+  std::vector<Vec2> way;
+  for (const float height : {0.0F, 1.0F, 2.0F})
+    way.push_back({Random::Range(-0.15F, 0.15F), height + Random::Range(-0.25F, 0.25F)});
+  way.push_back(PlaceOf("chestTarget"));
+  Tween::Sequence(this)
+      .Append(Tween::Scale(this, 1.25F, 0.25F).Ease(Ease::OutCubic))
+      .Join(Tween::MoveY(this, Self().Position().y + 0.5F, 0.25F).Ease(Ease::InSine))
+      .Append(Tween::Path(this, way, 0.7F))
+      .Join(Tween::Scale(this, 0.5F, 0.35F))
+      .AppendCallback(_grant)
+      .AppendInterval(0.2F)
+      .OnComplete(GetObject(), &Object::Destroy);
+}
+
+void PumpPrize::FlyRuby() {
+  _grant = OwedRewards::Owe([] { Context::Wallet().AppendCounterValue(CounterType::RUBIES, 1, 0.1F, "home_pump"); });
+  const std::vector<Vec2> way{{Random::Range(-2.0F, 2.0F), 0}, PlaceOf("RubiesTarget")};
+  const auto arrive = [this] {
+    _grant();
+    Pulse("diamondTarget", 0.08F);
+    Pulse("RubiesTarget", 0);
+  };
+  Tween::Sequence(this)
+      .Append(Tween::Scale(this, 2.2F, 0.4F))
+      .AppendCallback({this, [this] { Dialogs().RemoveCountChangeListener(this); }})
+      .Append(Tween::Scale(this, 2, 0.2F))
+      .Append(Tween::Path(this, way, 0.6F, PathType::CatmullRom).Ease(Ease::InQuad))
+      .AppendCallback({this, arrive})
+      .Insert(0.6F, Tween::Scale(this, 0.5F, 0.8F))
+      .Insert(1.1F, Tween::Fade(_icon->GetObject(), 0, 0.1F))
+      .OnComplete(GetObject(), &Object::Destroy);
+}
+
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,45 @@
+#include "casino/pump_prizes/forgotten_prizes.h"
+#include "casino/pump_prizes/pump_prize.h"
+#include "core/messaging/messenger.h"
+#include "engine/scene/scenes.h"
+#include "extraction/hand/machine_extraction_controller.h"
+
+namespace Korvane::Gushmore {
+
+/// Saves the prizes that lie by the pump when the player leaves home, and has them dropped again on the next visit.
+class PumpPrizeController final : public Component {
+ public:
+  void Declare(Fields& fields) override { fields("controller", _controller); }
+
+ private:
+  void OnEnable() override {
+    Messenger::AddListener(MessengerKeys::FORGOTTEN_PRIZES, this, [this](const Bundle& bundle) {
+      if (bundle.Get<bool>(MessengerKeys::TO_HOME)) {
+        ReturnPrizes();
+      } else {
+        for (const Ref<PumpPrize>& prize : Scenes::FindAll<PumpPrize>()) prize->Leave();
+      }
+    });
+  }
+
+  void OnDisable() override { Messenger::RemoveListeners(this); }
+
+  void ReturnPrizes() {
+    // If the player did not leave after all, the saved prizes still lie here and must not double.
+    for (const Ref<PumpPrize>& prize : Scenes::FindAll<PumpPrize>()) {
+      if (prize->IsForgotten()) prize->GetObject()->Destroy();
+    }
+    using enum PrizeType;
+    for (const PrizeType kind : {Ruby, CaseBronze, CaseSilver, CaseGold}) {
+      _controller->ReturnPrizes(kind == Ruby ? Ruby : Case, ForgottenPrizes::GetCount(kind),
+                                kind == Ruby ? NONE : kind);
+      ForgottenPrizes::Clear(kind);
+    }
+  }
+
+  Ref<MachineExtractionController> _controller;
+};
+
+GUSHMORE_COMPONENT(PumpPrizeController);
+
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,13 @@
+#include "extraction/hand/machine_prefabs_container.h"
+
+#include "core/catalogue/catalogue.h"
+
+namespace Korvane::Gushmore {
+
+GUSHMORE_DATA(MachinePrefabsContainer);
+
+const Template& MachinePrefabsContainer::GetMachineReference(MachineType type) const {
+  return RowOf(_machines, type).source;
+}
+
+}  // namespace Korvane::Gushmore
