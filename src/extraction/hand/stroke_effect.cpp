@@ -10,7 +10,7 @@ GUSHMORE_COMPONENT(StrokeEffect);
 void StrokeEffect::Show(double amount, const Sprite& oil) {
   _amount->SetText("+" + TextUtils::FormatShort(amount));
   _oil->SetSprite(oil);
-  const bool hasBarrel = LocationUpgradeUtils::GetPurchasesCount(LocationUpgradeType::BARREL_BARREL) > 0;
+  const bool hasBarrel = LocationUpgradeUtils::GetUpgradesCount(LocationUpgradeType::BARREL_BARREL) > 0;
   _animator->Play(hasBarrel ? "into_barrel" : "onto_ground");
 }
 

@@ -14,7 +14,9 @@ Ref<Object> HintHands::Place(const Ref<Object>& hand, const Ref<Object>& marker)
   return hand;
 }
 
-Ref<Object> HintHands::PlaceCopy(const Ref<Object>& hand, const Ref<Object>& marker) { return Place(CLONE, marker); }
+Ref<Object> HintHands::PlaceCopy(const Ref<Object>& hand, const Ref<Object>& marker) {
+  return Place(Clone(hand, marker).Root(), marker);
+}
 
 void HintHands::Clear() {
   for (const Ref<Object>& hand : std::exchange(_hands, {})) {
