@@ -19,8 +19,8 @@ constexpr float kExtractionDelay = 0.15F;
 constexpr float kMaxLeverTime = 0.67F;
 
 bool SceneHasCombos() {
-  const std::string& scene = Scenes::ActiveName();
-  return scene != GushmoreContext::kBootScene && std::ranges::count(HolidayUtils::GetHolidayScenes(), scene) == 0;
+  return Scenes::ActiveIndex() != GushmoreContext::kBootScene &&
+         std::ranges::count(HolidayUtils::GetHolidayScenes(), Scenes::ActiveName()) == 0;
 }
 
 }  // namespace
