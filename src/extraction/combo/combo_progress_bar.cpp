@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/adverts/ads_helper.h"
 #include "core/boot/context.h"
 #include "core/messaging/messenger.h"
 #include "core/scheduling/delayed_callback.h"
@@ -22,6 +23,7 @@ constexpr const char* kPercentPreference = "COMBO_PERCENT";
 constexpr double kDropsPerReward = 100;
 constexpr Ticks kRestBeforeRunBack = 6 * kTicksPerSecond;
 constexpr float kRunBackSeconds = 3;
+constexpr float kSecondRubyDelay = 0.5F;
 constexpr float kEffectSeconds = 2;
 
 }  // namespace
@@ -70,8 +72,12 @@ void ComboProgressBar::AddProgress() {
 }
 
 void ComboProgressBar::CompleteCombo() {
+  Context::AdsHelper().ShowInterstitialIfNeed();
   const auto controller = Scenes::Find<MachineExtractionController>();
   controller->DropDiamond();
+  if (Context::AdsHelper().isAdsOff()) {
+    Context::DelayedCallback().Invoke(kSecondRubyDelay, {controller, &MachineExtractionController::DropDiamond});
+  }
   Context::Wallet().AppendCounterValue(CounterType::OIL, _bonus);
   Messenger::Broadcast(MessengerKeys::COMBO);
   ShowPassingEffect(_comboEffect, EffectPosition, kEffectSeconds, this);
