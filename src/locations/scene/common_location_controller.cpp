@@ -1,0 +1,97 @@
+#include "locations/scene/common_location_controller.h"
+
+#include <algorithm>
+
+#include "core/boot/in_game_services_handler.h"
+#include "core/messaging/messenger.h"
+#include "core/wallet/counter_manager.h"
+#include "engine/scene/scenes.h"
+#include "events/holidays/holiday_utils.h"
+#include "extraction/fountains/oil_fountain_settings.h"
+#include "extraction/fountains/oil_fountain_utils.h"
+#include "extraction/machines/machine_utils.h"
+#include "locations/scene/location_base.h"
+#include "locations/table/location_utils.h"
+#include "progression/bonuses/bonuses_utils.h"
+#include "progression/tasks/task.h"
+#include "progression/tasks/tasks_container.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+void PayMiniPumpsOnce() {
+  const double upgrade = OilFountainUtils::GetDronUpgradeMultiplicator();
+  const double multiplier = upgrade > 0 ? upgrade : 1;
+  for (const LocationType location : EnumValues<LocationType>()) {
+    if (location == LocationType::EVENT_SAND_DUNES || !OilFountainUtils::GetActiveMiniPump(location, 0)) continue;
+    if (OilFountainUtils::GetActiveMiniPumpTicks(location, 0) <= Clock::UtcTicks()) continue;
+    const Fountain* fountain =
+        OilFountainSettings::Instance().GetFountain(OilFountainUtils::GetActiveFountainType(location, 0));
+    if (fountain == nullptr) continue;
+    Context::Wallet().AppendCounterValue(CounterType::OIL,
+                                         multiplier * MachineUtils::GetMachineExtraction() * fountain->extractMod);
+  }
+}
+
+}  // namespace
+
+GUSHMORE_COMPONENT(CommonLocationController);
+
+LocationType CurrentLocation() {
+  const auto controller = InGameServicesHandler::Instance().CommonLocationController();
+  return controller ? controller->LocationType() : LocationType::NONE;
+}
+
+void CommonLocationController::Declare(Fields& fields) {
+  fields("location", _info.type)("taskBadge", _taskBadge)("holidayDecorations", _holidayDecorations);
+}
+
+Ref<LocationBase> CommonLocationController::LocationBase() const { return Scenes::Find<Gushmore::LocationBase>(); }
+
+void CommonLocationController::OnCompleteTasksCheck() {
+  const bool rewardWaits = std::ranges::any_of(TasksContainer::GetCurrentTasksList(), [](const Ref<const Task>& task) {
+    return !task->IsActive() && !task->IsRewardTaken();
+  });
+  _taskBadge->SetAlpha(rewardWaits ? 1 : 0);
+}
+
+void CommonLocationController::Awake() {
+  InGameServicesHandler::Instance().BindCommonLocationController(this);
+  OnCompleteTasksCheck();
+  RemoveDecorationsOutOfSeason();
+}
+
+void CommonLocationController::Start() {
+  if (const auto script = LocationBase()) script->Init(InGameServicesHandler::Instance().OilDialogsContainer(), this);
+  if (HolidayUtils::IsHolidayActive(HolidayType::BIG_OIL_EVENT)) StartRoutine(PayMiniPumps());
+  Messenger::Broadcast(MessengerKeys::TUTORIAL_COMPONENT_ENABLE);
+  LocationUtils::AppendVisits(_info.type, 1);
+  if (_info.type != Gushmore::LocationType::HOME) _bonuses.emplace();
+}
+
+void CommonLocationController::Update() {
+  if (_bonuses) _bonuses->Advance(Time::Delta());
+}
+
+void CommonLocationController::RemoveDecorationsOutOfSeason() {
+  if (HolidayUtils::IsHolidayActive(HolidayType::HALLOWEEN) || HolidayUtils::IsHolidayActive(HolidayType::CHRISTMAS))
+    return;
+  for (const Ref<Object>& decoration : _holidayDecorations) {
+    if (decoration) decoration->Destroy();
+  }
+}
+
+Routine CommonLocationController::PayMiniPumps() {
+  while (true) {
+    PayMiniPumpsOnce();
+    co_await Seconds(1);
+  }
+}
+
+void CommonLocationController::SaveBonusTimes() {
+  for (const Bonuses bonus : {Bonuses::X2, Bonuses::DRONE, Bonuses::AUTO, Bonuses::MEGAPUMP}) {
+    BonusesUtils::SetTimeLeft(bonus, BonusesUtils::GetTimeLeft(bonus));
+  }
+}
+
+}  // namespace Korvane::Gushmore
