@@ -24,9 +24,7 @@ class HolidayPurchaseDialog;
 class HomeContainerInfoSetups;
 class IslandRentDialog;
 class ItemDialog;
-class LocationInfoSetup;
 class MachineInfoSetups;
-class MachineUpgradeInfoSetups;
 class MapMarker;
 class MinePremShopDialog;
 class MiniPumpController;
@@ -44,6 +42,7 @@ class TaskDialog;
 class TasksListDialog;
 class UpgradesListDialog;
 class VipPacksDialog;
+struct LocationInfoSetup;
 struct LocationUpgrade;
 struct MachineUpgrade;
 struct PremPurchase;
@@ -108,9 +107,7 @@ class OilDialogsContainer final : public DialogsContainer {
   Ref<StatisticsDialog> ShowStatisticsDialog();
   Ref<CollectOilDialog> ShowCollectOilDialog(Callback<std::int64_t> onCollect, ContainerType type);
   Ref<UpgradesListDialog> ShowUpgradesListDialog(const std::vector<UpgradeRow>& upgrades,
-                                                 const LocationInfoSetup& locationInfoSetup,
-                                                 const MachineUpgradeInfoSetups& machineUpgradeInfoSetups,
-                                                 UpgradeType upgradeType);
+                                                 const LocationInfoSetup& locationInfoSetup, UpgradeType upgradeType);
 
   // Locations
   void ShowSkipLoadingDialog(Action onDiamondsChoose, Action onVideoWatchChoose, int diamondsFactor,

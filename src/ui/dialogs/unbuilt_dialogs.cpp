@@ -33,7 +33,6 @@ std::nullptr_t Unbuilt(const char* operation) {
 
 [[gnu::weak]] Ref<UpgradesListDialog> OilDialogsContainer::ShowUpgradesListDialog(const std::vector<UpgradeRow>&,
                                                                                   const LocationInfoSetup&,
-                                                                                  const MachineUpgradeInfoSetups&,
                                                                                   UpgradeType) {
   return Unbuilt(__func__);
 }
