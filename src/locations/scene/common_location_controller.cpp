@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/adverts/ads_helper.h"
 #include "core/boot/in_game_services_handler.h"
 #include "core/messaging/messenger.h"
 #include "core/wallet/counter_manager.h"
@@ -18,6 +19,8 @@
 
 namespace Korvane::Gushmore {
 namespace {
+
+bool HasBanner(LocationType location) { return location == LocationType::MINE || location == LocationType::BANK; }
 
 void PayMiniPumpsOnce() {
   const double upgrade = OilFountainUtils::GetDronUpgradeMultiplicator();
@@ -63,10 +66,13 @@ void CommonLocationController::Awake() {
 
 void CommonLocationController::Start() {
   if (const auto script = LocationBase()) script->Init(InGameServicesHandler::Instance().OilDialogsContainer(), this);
+  AdsHelper& adverts = Context::AdsHelper();
+  if (!adverts.isAdsOff()) adverts.SetBannerVisible(HasBanner(_info.type));
   if (HolidayUtils::IsHolidayActive(HolidayType::BIG_OIL_EVENT)) StartRoutine(PayMiniPumps());
   Messenger::Broadcast(MessengerKeys::TUTORIAL_COMPONENT_ENABLE);
   LocationUtils::AppendVisits(_info.type, 1);
   if (_info.type != Gushmore::LocationType::HOME) _bonuses.emplace();
+  if (_info.type == Gushmore::LocationType::MAP) adverts.ShowInterstitialIfNeed();
 }
 
 void CommonLocationController::Update() {

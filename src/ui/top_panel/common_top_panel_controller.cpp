@@ -95,21 +95,21 @@ void CommonTopPanelController::Start() {
   SetupShop();
 }
 
-void CommonTopPanelController::SetupButton(const Ref<Button>& button, Action action) {
+void CommonTopPanelController::SetupButton(const Ref<Button>& button, std::function<void()> action) {
   button->OnClick.Add(this, [action = std::move(action)] {
     if (Input::TouchCount() == 1) action();
   });
 }
 
 void CommonTopPanelController::SetupNavigation() {
-  SetupButton(_locationUpgradesButton, {this, &CommonTopPanelController::ShowLocationUpgradesDialog});
-  SetupButton(_machineUpgradesButton, {this, &CommonTopPanelController::ShowMachineUpgradesDialog});
+  SetupButton(_locationUpgradesButton, [this] { ShowLocationUpgradesDialog(); });
+  SetupButton(_machineUpgradesButton, [this] { ShowMachineUpgradesDialog(); });
   SetupButton(_researchesItemsButton, [] { Dialogs().ShowResearchesListDialog(); });
   SetupButton(_constructorButton, [] { Dialogs().ShowConstructorDialog(); });
   SetupButton(_forgeButton, [] { Dialogs().ShowForgeDialog(); });
   SetupButton(_mapButton, [] { TravelTo(LocationType::MAP); });
   SetupButton(_homeButton, [] { TravelTo(LocationType::HOME); });
-  SetupButton(_bankTransfer, [] { TransferToBank(); });
+  SetupButton(_bankTransfer, TransferToBank);
   // The row closes up when a button's cell goes.
   if (LocationsContainer::Get(CurrentLocation()).upgrades.empty())
     _locationUpgradesButton->GetObject()->Parent()->SetActive(false);
@@ -135,7 +135,7 @@ void CommonTopPanelController::SetupTaskButton(const Bundle& bundle) {
 void CommonTopPanelController::SetupShop() {
   SetupVip();
   if (!GeodataManager::IsChina()) {
-    SetupButton(_premShopButton, [] { ShowPremShop(); });
+    SetupButton(_premShopButton, ShowPremShop);
     return;
   }
   _premShopButton->SetActive(false);

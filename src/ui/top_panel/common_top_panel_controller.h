@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/component.h"
 #include "shop/offers/offer_type.h"
 
@@ -26,7 +28,7 @@ class CommonTopPanelController final : public Component {
   void OnDisable() override;
 
   /// The action runs only for a tap with one finger on the screen.
-  void SetupButton(const Ref<Button>& button, Action action);
+  void SetupButton(const Ref<Button>& button, std::function<void()> action);
   void SetupNavigation();
   void SetupTasks();
   void SetupTaskButton(const Bundle& bundle);
