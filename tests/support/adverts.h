@@ -10,11 +10,7 @@ inline void WaitForAdverts(Driver& driver) {
   driver.WaitUntil([] { return Context::AdsHelper().IsInitialized(); }, "the start of the adverts");
 }
 
-/// Watches the rewarded video that is on screen to its end, closes it and lets it pay.
-inline void WatchVideo(Driver& driver) {
-  driver.Wait(5.2);
-  if (driver.CanTap("advert_close")) driver.Tap("advert_close");
-  driver.Frames(3);
-}
+/// Watches the rewarded video that is on screen to its end and lets it pay.
+inline void WatchVideo(Driver& driver) { driver.Wait(5.2); }
 
 }  // namespace Korvane::Gushmore

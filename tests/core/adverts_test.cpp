@@ -1,0 +1,169 @@
+#include <algorithm>
+
+#include "core/premium/prem_purchase_utils.h"
+#include "engine/base/preferences.h"
+#include "engine/content/content.h"
+#include "platform/platform.h"
+#include "support/adverts.h"
+#include "support/game_test.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+class AdvertsTest : public GameTest, public Tracked {
+ protected:
+  void SetUp() override {
+    Content::Provide("scenes/adverts.xml", R"(<scene><use template="kit/dialog_layers"/><object><Canvas/>
+      <object name="watch" size="200 90"><Image/><AdsViewController text="#caption" loadingEffect="#spinner"/>
+        <object name="caption"><Text text="watch"/></object><object name="spinner"><Text text="waiting"/></object>
+      </object></object></scene>)");
+  }
+
+  void PlayUntilReady(const std::string& preset = "early") {
+    Play(preset, "adverts");
+    WaitForAdverts(*this);
+  }
+
+  void RequestVideo() {
+    Context::AdsHelper().PlayVideo({this, [this] { ++rewards; }}, "test");
+  }
+
+  bool ShowsInterstitial() {
+    Context::AdsHelper().ShowInterstitialIfNeed();
+    Frames(3);
+    if (!CanTap("advert_close")) return false;
+    Tap("advert_close");
+    Frames(2);
+    return true;
+  }
+
+  auto Sent(const std::string& event) const { return std::ranges::count(AnalyticsEvents(), event); }
+
+  int rewards = 0;
+};
+
+TEST_F(AdvertsTest, AVideoHoldsTheGameAndPaysOnce) {
+  Play("early", "adverts");
+  RequestVideo();
+  Wait(6);
+  EXPECT_EQ(rewards, 0) << "a request during the start-up is ignored";
+
+  WaitForAdverts(*this);
+  RequestVideo();
+  const double playTime = Time::Now();
+  Wait(4);
+  EXPECT_EQ(Time::Now(), playTime);
+  EXPECT_EQ(Platform::Audio().ListenerVolume(), 0);
+  EXPECT_EQ(rewards, 0);
+
+  Wait(5);
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Platform::Audio().ListenerVolume(), 1);
+  EXPECT_FALSE(Context::AdsHelper().IsAvailable());
+  EXPECT_THAT(AnalyticsEvents(),
+              testing::IsSupersetOf({"ad_reward_show", "ad_reward_shown", "ad_impression", "ad_revenue"}));
+  EXPECT_EQ(Sent("ad_reward_cancel"), 0);
+}
+
+TEST_F(AdvertsTest, ClosingEarlyOrLeavingTheScenePaysNothing) {
+  PlayUntilReady();
+  RequestVideo();
+  Wait(1);
+  Tap("advert_close");
+  Wait(2.2);
+  EXPECT_EQ(Sent("ad_reward_cancel"), 1);
+
+  RequestVideo();
+  LoadScene("adverts");
+  WatchVideo(*this);
+  EXPECT_EQ(rewards, 0);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(AdvertsTest, VideosBackToBackAreNotTakenForCancelled) {
+  PlayUntilReady();
+  for (int video = 0; video < 2; ++video) {
+    RequestVideo();
+    WatchVideo(*this);
+  }
+  Wait(3);
+  EXPECT_EQ(rewards, 2);
+  EXPECT_EQ(Sent("ad_reward_cancel"), 0);
+  EXPECT_EQ(Sent("ad_revenue"), 1) << "impressions within 3 s of play are reported once";
+}
+
+TEST_F(AdvertsTest, InterstitialsWaitTwoMinutesAndStopForABuyer) {
+  PlayUntilReady("mid");
+  Wait(119 - Time::Now());
+  EXPECT_FALSE(ShowsInterstitial());
+  Wait(2);
+  EXPECT_TRUE(ShowsInterstitial());
+  EXPECT_EQ(Preferences::GetInt("INTERSTITIAL"), 1);
+  EXPECT_EQ(Platform::Audio().ListenerVolume(), 1);
+  EXPECT_FALSE(ShowsInterstitial());
+
+  Wait(121);
+  PremPurchaseUtils::SetPurchased(PremPurchaseType::NO_ADS, true);
+  EXPECT_FALSE(ShowsInterstitial());
+  PremPurchaseUtils::SetPurchased(PremPurchaseType::NO_ADS, false);
+  Preferences::SetInt("INTERSTITIAL", 4);
+  EXPECT_TRUE(ShowsInterstitial());
+  EXPECT_EQ(Preferences::GetInt("INTERSTITIAL"), 0);
+}
+
+TEST_F(AdvertsTest, AWatchButtonWaitsUntilAVideoIsThere) {
+  Start();
+  LoadScene("adverts");
+  EXPECT_TRUE(Shows("waiting"));
+  EXPECT_FALSE(Shows("watch"));
+  Context::AdsHelper().InitAds(true);
+  Wait(1.1);
+  EXPECT_FALSE(Shows("waiting"));
+  EXPECT_TRUE(Shows("watch"));
+}
+
+/// A network that has nothing to show and reports what the test tells it to.
+class EmptyNetwork final : public AdvertNetwork {
+ public:
+  void SetEventHandler(EventHandler handler) override { report = handler; }
+  void LoadBanner(BannerSize) override { ++bannerLoads; }
+
+  void SetImpressionHandler(ImpressionHandler) override {}
+  void SetConsent(bool) override {}
+  void SetMetaData(std::string_view, std::string_view) override {}
+  void Start(std::string_view) override {}
+  void ValidateIntegration() override {}
+  void SetPaused(bool) override {}
+  std::string AdvertisingId() const override { return {}; }
+  bool IsRewardedAvailable() const override { return false; }
+  void ShowRewarded() override {}
+  void LoadInterstitial() override {}
+  bool IsInterstitialReady() const override { return false; }
+  void ShowInterstitial() override {}
+  void DisplayBanner() override {}
+  void HideBanner() override {}
+  void DestroyBanner() override {}
+
+  EventHandler report;
+  int bannerLoads = 0;
+};
+
+TEST_F(AdvertsTest, AFailedBannerIsAskedForAgainAfterTenSeconds) {
+  Start();
+  EmptyNetwork network;
+  PlatformServices services = Platform::Services();
+  services.adverts = &network;
+  const Platform::Installation installation(services);
+  Context::AdsHelper().InitAds(true);
+  WaitForAdverts(*this);
+
+  network.report(AdvertEvent::BannerLoadFailed, "no fill");
+  Wait(9.9);
+  EXPECT_EQ(network.bannerLoads, 1);
+  Wait(0.2);
+  EXPECT_EQ(network.bannerLoads, 2);
+}
+
+}  // namespace
+}  // namespace Korvane::Gushmore
