@@ -4,6 +4,7 @@
 #include "core/publisher/tessel_controller.h"
 #include "core/remote_config/remote_config.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/base/format.h"
 #include "engine/base/preferences.h"
 #include "support/game_test.h"
 

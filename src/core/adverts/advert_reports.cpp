@@ -6,8 +6,7 @@
 #include "core/boot/context.h"
 #include "core/extensions/game_extension_utils.h"
 #include "engine/base/log.h"
-#include "engine/scene/scenes.h"
-#include "locations/table/locations_container.h"
+#include "locations/scene/common_location_controller.h"
 #include "platform/platform.h"
 
 namespace Korvane::Gushmore {
@@ -99,9 +98,8 @@ void AdvertReports::SendImpression(const AdvertImpression& impression) {
 
 std::string AdvertReports::GetPlacement() {
   if (!Context::Features().IsAvailable(GameExtensionType::AFTER_TUTOR)) return "tutorial";
-  if (Scenes::ActiveName() == "map") return "map";
-  const Location* location = LocationsContainer::FindByScene(Scenes::ActiveName());
-  return location != nullptr ? ToText(location->type) : std::string();
+  const LocationType location = CurrentLocation();
+  return location == LocationType::MAP ? "map" : ToText(location);
 }
 
 }  // namespace Korvane::Gushmore
