@@ -2,7 +2,6 @@
 #include "core/premium/prem_purchase_utils.h"
 #include "core/reset/progress_reset_utils.h"
 #include "core/wallet/counter_manager.h"
-#include "engine/content/content.h"
 #include "locations/table/location_utils.h"
 #include "support/game_test.h"
 #include "ui/dialogs/oil_dialogs_container.h"
@@ -13,9 +12,7 @@ namespace {
 class HomeOffersTest : public GameTest {
  protected:
   void PlayWith(double money) {
-    Content::Provide("scenes/offers.xml", R"(<scene><object><Canvas/><use template="core/reset_button"/></object>
-                                             <use template="kit/dialog_layers"/></scene>)");
-    Play("early", "offers", [money] {
+    Play("early", "home", [money] {
       LocationUtils::SetOpened(LocationType::WAR, true);
       Context::Wallet().SetCounterValue(CounterType::MONEY, money);
     });
@@ -38,7 +35,7 @@ TEST_F(HomeOffersTest, AResetGoesThroughTheLoadingScreenAndLasts) {
   Tap("yes");
   UntilScene("loading");
   UntilScene("home");
-  Restart(0, "offers");
+  Restart();
   EXPECT_EQ(ProgressResetUtils::GetCurrentMultiplier(), 2);
   EXPECT_EQ(Context::Wallet().GetCounterValue(CounterType::MONEY), 0);
   EXPECT_FALSE(LocationUtils::IsOpened(LocationType::WAR));
