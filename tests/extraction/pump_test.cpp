@@ -1,0 +1,239 @@
+#include "support/pump_test.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "casino/pump_prizes/pump_prize.h"
+#include "core/premium/prem_purchase_utils.h"
+#include "extraction/combo/combo_progress_bar.h"
+#include "extraction/machine_views/auto_machine_view.h"
+#include "extraction/machine_views/swipe_machine_view.h"
+#include "extraction/machines/machines_container.h"
+#include "extraction/upgrades/machine_upgrade_utils.h"
+#include "tutorial/model/tutorial_utils.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+double PerDrop() { return std::trunc(MachineUtils::GetMachineExtraction()); }
+
+void HireWorkers() { MachineUpgradeUtils::AppendUpgrades(MachineUpgradeType::PUMP_WORKER, 21); }
+
+void WithoutPrizes() { TutorialUtils::SetFinished(TUTOR_BRANCH::MAIN, TUTOR_NAME_ID::MEET_WITH_COMBO_BAR, false); }
+
+Ref<Object> NewHand() { return Template("extraction/hand").Instantiate(); }
+
+TEST_F(PumpTest, EveryPumpYieldsItsOilByItsOwnInput) {
+  PlayWith(MachineType::NORMAL, HireWorkers);
+  const double plain = MachineUtils::GetMachineExtraction();
+  ASSERT_EQ(MachinesContainer::GetAll().size(), 20U);
+  for (const Machine& machine : MachinesContainer::GetAll()) {
+    SCOPED_TRACE(EnumName(machine.type));
+    Equip(machine.type);
+    const double earned = Earned([&] {
+      if (machine.type == MachineType::ACCELEROMETER) {
+        Shake();
+      } else if (machine.type == MachineType::CLICK) {
+        Tap(OnPump());
+      } else if (machine.type == MachineType::AUTO) {
+        Tap("pump_switch");
+      } else if (machine.type == MachineType::FINGER) {
+        Down(OnPump());
+        Wait(0.3);
+        Up();
+      } else {
+        Stroke();
+      }
+      Wait(0.3);
+    });
+    const double perDrop = std::trunc(plain * machine.extractionMultiplier * machine.dropMultiplier);
+    EXPECT_EQ(earned, perDrop);
+    EXPECT_TRUE(Shows(Format("+{0}", perDrop)));
+  }
+}
+
+TEST_F(PumpTest, AStrokeDropsOnceAndTheLeverFollowsTheFinger) {
+  PlayWith(MachineType::NORMAL);
+  const auto pullTo = [this](float way) {
+    return Earned([&] {
+      Move(OnPump(way));
+      Wait(0.2);
+    });
+  };
+  const Ref<Object> lever = Pump().GetObject()->Find("lever");
+  const float rest = lever->Rotation();
+  Down(OnPump());
+  EXPECT_EQ(pullTo(0.2F), 0);
+  EXPECT_EQ(pullTo(0.6F), PerDrop());
+  EXPECT_NEAR(lever->Rotation(), rest + 38, 1);
+  EXPECT_EQ(pullTo(0.3F) + pullTo(0.6F), 0);
+  EXPECT_EQ(pullTo(0.2F) + pullTo(0.6F), PerDrop());
+  EXPECT_EQ(Earned([this] {
+              for (const float way : {0.0F, 0.6F, 0.0F, 0.6F}) Move(OnPump(way));
+            }),
+            PerDrop())
+      << "the second stroke comes too soon";
+  Up();
+  Wait(0.15);
+  EXPECT_EQ(lever->Rotation(), rest);
+
+  const double before = PerDrop();
+  HireWorkers();
+  EXPECT_GT(Earned([this] { Stroke(); }), before);
+}
+
+TEST_F(PumpTest, ADoublePumpsButtonCountsItsFactorAgain) {
+  PlayWith(MachineType::GOLD_DOUBLE);
+  EXPECT_EQ(Earned([this] { Tap("pump_button"); }), 2 * PerDrop());
+  Wait(0.2);
+  Down(Controls("pump_button").at(0).at, 1);
+  Wait(0.2);
+  EXPECT_EQ(Earned([this] { Stroke(); }), 2 * PerDrop());
+  Up(1);
+  Wait(1);
+
+  Down(OnPump());
+  Move(OnPump(0.05F));
+  EXPECT_EQ(Earned([this] { Move(OnPump(0.2F)); }), PerDrop()) << "a brisk pull";
+}
+
+TEST_F(PumpTest, TheHeldPumpWaitsThenRepeatsUntilReleased) {
+  PlayWith(MachineType::FINGER);
+  const auto hold = [this](double seconds) {
+    return Earned([&] {
+      Down(OnPump());
+      Wait(seconds);
+      Up();
+      Wait(1);
+    });
+  };
+  EXPECT_EQ(hold(0.1), 0);
+  EXPECT_EQ(hold(1), 5 * PerDrop());
+}
+
+TEST_F(PumpTest, TheAutomaticPumpKeepsOneLoopWhichEndsWithIt) {
+  PlayWith(MachineType::AUTO);
+  Tap("pump_switch");
+  EXPECT_EQ(Earned([this] { Tap("pump_switch"); }), PerDrop()) << "switching off drops at once";
+  Tap("pump_switch");
+  Wait(0.2);
+  EXPECT_EQ(Earned([this] { Wait(5); }), 10 * PerDrop());
+
+  The<AutoMachineView>().AutoBonusOn();
+  EXPECT_FALSE(CanTap("pump_switch"));
+  The<AutoMachineView>().AutoBonusOff();
+  Tap("pump_switch");
+  Tap("pump_switch");
+  Equip(MachineType::NORMAL);
+  EXPECT_EQ(Earned([this] { Wait(2); }), 0);
+}
+
+TEST_F(PumpTest, TheTwoFingerLeverNeedsBothFingersGoingDown) {
+  PlayWith(MachineType::NORMAL);
+  Pump().SetActive(false);
+  const auto view = Template("machines/styles/two_fingers").Instantiate<MachineView>();
+  view->GetObject()->SetPosition({0, -3});
+  Frames();
+  const Vec2 left = Controls("left_handle").at(0).at;
+  const Vec2 right = Controls("right_handle").at(0).at;
+  Down(left, 0);
+  Move(left + Vec2{0, 20}, 0);
+  Down(right, 1);
+  Move(right - Vec2{0, 20}, 1);
+  Move(left + Vec2{0, 25}, 0);
+  EXPECT_EQ(view->Progress(), 0);
+  Move(right + Vec2{0, 20}, 1);
+  Move(left + Vec2{0, 30}, 0);
+  EXPECT_NEAR(view->Progress(), 0.5, 0.01);
+}
+
+TEST_F(PumpTest, OfTwoQuickChangesOnlyTheLastPumpIsPlaced) {
+  PlayWith(MachineType::NORMAL);
+  Stroke();
+  MachineUtils::SetActiveMachine(MachineType::GOLD);
+  Equip(MachineType::CLICK);
+  Wait(3);
+  ASSERT_EQ(Scenes::FindAll<MachineView>().size(), 1U);
+  EXPECT_EQ(The<MachineView>().GetObject()->Name(), "click");
+  EXPECT_EQ(Scenes::FindAll<ComboProgressBar>(Search::All).size(), 1U);
+  EXPECT_TRUE(Scenes::FindAll<DropItem>(Search::All).empty()) << "the old pump's drop joined the new pool";
+}
+
+TEST_F(PumpTest, HintHandsTakeThePumpOverAndGiveItBack) {
+  PlayWith(MachineType::NORMAL);
+  for (const auto& [type, control] : {std::pair{MachineType::NORMAL, "handle"},
+                                      {MachineType::CLICK, "click"},
+                                      {MachineType::FINGER, "finger"},
+                                      {MachineType::NORMAL_DOUBLE, "pump_button"}}) {
+    SCOPED_TRACE(control);
+    Equip(type);
+    The<MachineView>().PlayFingerAnim(NewHand(), nullptr, NewHand(), 0.2F);
+    Wait(0.5);
+    EXPECT_FALSE(CanTap(control));
+    The<MachineView>().StopFingerAnim();
+    EXPECT_TRUE(CanTap(control));
+    EXPECT_FALSE(The<MachineView>().GetObject()->Find("hand"));
+  }
+
+  Equip(MachineType::NORMAL);
+  The<SwipeMachineView>().PlayFingerSwipeAnim(NewHand(), NewHand(), 0.3F);
+  EXPECT_EQ(Earned([this] { Wait(2); }), 0);
+  EXPECT_EQ(Scenes::FindAll<DropItem>().size(), 2U);
+  EXPECT_TRUE(CanTap("handle"));
+}
+
+TEST_F(PumpTest, EachDropIsReportedEvenAfterThePumpIsGone) {
+  PlayWith(MachineType::NORMAL);
+  Stroke();
+  Stroke();
+  Equip(MachineType::CLICK);
+  Wait(3);
+  EXPECT_EQ(std::ranges::count(AnalyticsEvents(), "pump_use"), 2);
+}
+
+TEST_F(PumpTest, AComboPaysAHundredDropsAtTheLatestYieldAndRubies) {
+  PlayWith(MachineType::NORMAL, [] {
+    WithoutPrizes();
+    PremPurchaseUtils::SetPurchased(PremPurchaseType::NO_ADS, true);
+  });
+  HireWorkers();
+  Stroke();
+  for (int step = 2; step < ComboProgressBar::kMaxProgress; ++step) The<ComboProgressBar>().AddProgress();
+  EXPECT_DOUBLE_EQ(Earned([this] { Stroke(); }), 101 * PerDrop());
+  EXPECT_EQ(Scenes::FindAll<PumpPrize>().size(), 1U);
+  Wait(0.5);
+  EXPECT_EQ(Scenes::FindAll<PumpPrize>().size(), 2U);
+}
+
+TEST_F(PumpTest, TheComboBarRunsBackAfterARestUnlessAStrokeSavesIt) {
+  PlayWith(MachineType::NORMAL);
+  EXPECT_FALSE(Scenes::Find<ComboProgressBar>());
+  Stroke();
+  const Ref<Image> fill = The<ComboProgressBar>().GetObject()->Find("fill")->Get<Image>();
+  for (int step = 1; step < 135; ++step) The<ComboProgressBar>().AddProgress();
+  Wait(5.9);
+  EXPECT_FLOAT_EQ(fill->FillAmount(), 0.5F);
+  Wait(1);
+  Stroke();
+  const float saved = fill->FillAmount();
+  EXPECT_NEAR(saved, 0.25F, 0.03F);
+  Wait(4);
+  EXPECT_EQ(fill->FillAmount(), saved);
+  Wait(5.1);
+  EXPECT_FALSE(Scenes::Find<ComboProgressBar>());
+}
+
+TEST_F(PumpTest, LongPumpingLeavesNoObjectsBehind) {
+  PlayWith(MachineType::NORMAL, WithoutPrizes);
+  const auto countAfterPumping = [this](int seconds) {
+    for (int stroke = 0; stroke < 4 * seconds; ++stroke) Stroke();
+    for (const Ref<PumpPrize>& ruby : Scenes::FindAll<PumpPrize>()) ruby->GetObject()->Destroy();
+    Wait(5);
+    return Scenes::CountObjects();
+  };
+  const int warm = countAfterPumping(10);
+  EXPECT_EQ(countAfterPumping(60), warm);
+}
+
+}  // namespace
+}  // namespace Korvane::Gushmore
