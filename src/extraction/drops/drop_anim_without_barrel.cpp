@@ -1,12 +1,13 @@
 #include "engine/animation/tween.h"
 #include "engine/content/template.h"
+#include "extraction/upgrades/location_upgrade_utils.h"
 
 namespace Korvane::Gushmore {
 
 /// Lets the spout drip onto the ground until the home barrel stands under it.
 class DropAnimWithoutBarrel final : public Component {
  public:
-  void Declare(Fields& fields) override { fields("drip", _drip)("barrelHome", _barrelHome); }
+  void Declare(Fields& fields) override { fields("drip", _drip); }
 
  private:
   static constexpr float kGround = -4.4F;
@@ -14,9 +15,7 @@ class DropAnimWithoutBarrel final : public Component {
   void Start() override { StartRoutine(DripRegularly()); }
 
   Routine DripRegularly() {
-    // The barrel's object settles whether it shows when it starts.
-    co_await NextFrame();
-    while (!_barrelHome->IsActive()) {
+    while (LocationUpgradeUtils::GetUpgradesCount(LocationUpgradeType::BARREL_BARREL) <= 0) {
       Drip();
       co_await Seconds(2);
     }
@@ -38,7 +37,6 @@ class DropAnimWithoutBarrel final : public Component {
   }
 
   Template _drip;
-  Ref<Object> _barrelHome;
 };
 
 GUSHMORE_COMPONENT(DropAnimWithoutBarrel);
