@@ -17,12 +17,17 @@ class PumpPrizeController final : public Component {
       if (bundle.Get<bool>(MessengerKeys::TO_HOME)) {
         ReturnPrizes();
       } else {
-        for (const Ref<PumpPrize>& prize : Scenes::FindAll<PumpPrize>()) prize->Leave();
+        LeavePrizes();
       }
     });
   }
 
   void OnDisable() override { Messenger::RemoveListeners(this); }
+  void OnApplicationQuit() override { LeavePrizes(); }
+
+  static void LeavePrizes() {
+    for (const Ref<PumpPrize>& prize : Scenes::FindAll<PumpPrize>()) prize->Leave();
+  }
 
   void ReturnPrizes() {
     // If the player did not leave after all, the saved prizes still lie here and must not double.

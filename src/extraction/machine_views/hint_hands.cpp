@@ -9,6 +9,7 @@ namespace Korvane::Gushmore {
 Ref<Object> HintHands::Place(const Ref<Object>& hand, const Ref<Object>& marker) {
   hand->SetParent(marker);
   hand->SetLocalPosition({});
+  hand->SetRotation(0);
   hand->SetActive(true);
   Keep(hand);
   return hand;
