@@ -1,0 +1,7 @@
+#include "tutorial/pointers/tutorial_button.h"
+
+namespace Korvane::Gushmore {
+
+GUSHMORE_COMPONENT(TutorialButton);
+
+}  // namespace Korvane::Gushmore
