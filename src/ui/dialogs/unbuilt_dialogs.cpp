@@ -25,8 +25,6 @@ std::nullptr_t Unbuilt(const char* operation) {
 
 [[gnu::weak]] void OilDialogsContainer::ShowNoPumpkinsDialog() { Unbuilt(__func__); }
 
-[[gnu::weak]] Ref<StatisticsDialog> OilDialogsContainer::ShowStatisticsDialog() { return Unbuilt(__func__); }
-
 [[gnu::weak]] Ref<CollectOilDialog> OilDialogsContainer::ShowCollectOilDialog(Callback<std::int64_t>, ContainerType) {
   return Unbuilt(__func__);
 }

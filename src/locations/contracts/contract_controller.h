@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+namespace Korvane::Gushmore {
+
+class Button;
+class Image;
+class InGameCountdownTimer;
+class Text;
+
+/// The contract button: it sells all the oil at the contracted rate, or leads to the bank when there is no contract.
+class ContractController final : public Component {
+ public:
+  void Declare(Fields& fields) override;
+
+  /// Shows the saved contract and starts its countdown. Call it whenever a contract has been signed.
+  void Setup();
+  /// Ends the contract.
+  void TimerRest();
+  void FadeContractButton();
+  void UnfadeContractButton();
+
+ private:
+  void Awake() override;
+  void FixedUpdate() override;
+  void OnDisable() override { SaveTimeLeft(); }
+  void OnApplicationPause(bool paused) override;
+
+  void OnClick();
+  void ShowNoContract();
+  void SaveTimeLeft() const;
+
+  Ref<Button> _button;
+  Ref<Image> _contractIcon;
+  Ref<Text> _rate;
+  Ref<InGameCountdownTimer> _timer;
+  Sprite _contract;
+  Sprite _nonContract;
+};
+
+}  // namespace Korvane::Gushmore
