@@ -80,7 +80,7 @@ void ContractController::FadeContractButton() { _button->GetObject()->SetAlpha(0
 void ContractController::UnfadeContractButton() { _button->GetObject()->SetAlpha(1); }
 
 void ContractController::OnClick() {
-  if (ContractUtils::IsEnabled() && _timer->IsCounting()) {
+  if (ContractUtils::IsEnabled() && _timer->IsActive()) {
     SellAllOil();
   } else if (CurrentLocation() != LocationType::BANK) {
     TravelTo(LocationType::BANK);
@@ -95,7 +95,7 @@ void ContractController::ShowNoContract() {
 }
 
 void ContractController::SaveTimeLeft() const {
-  if (ContractUtils::IsEnabled() && _timer->IsCounting()) ContractUtils::SetTimeLeft(_timer->TimeLeft());
+  if (ContractUtils::IsEnabled() && _timer->IsActive()) ContractUtils::SetTimeLeft(_timer->TimeLeft());
 }
 
 }  // namespace Korvane::Gushmore

@@ -10,10 +10,10 @@
 #include "events/holidays/holiday_utils.h"
 #include "extraction/fountains/oil_fountain_settings.h"
 #include "extraction/fountains/oil_fountain_utils.h"
+#include "extraction/hand/machine_extraction_controller.h"
 #include "extraction/machines/machine_utils.h"
 #include "locations/scene/location_base.h"
 #include "locations/table/location_utils.h"
-#include "progression/bonuses/bonuses_utils.h"
 #include "progression/tasks/task.h"
 #include "progression/tasks/tasks_container.h"
 
@@ -50,6 +50,10 @@ void CommonLocationController::Declare(Fields& fields) {
 }
 
 Ref<LocationBase> CommonLocationController::LocationBase() const { return Scenes::Find<Gushmore::LocationBase>(); }
+
+Ref<MachineExtractionController> CommonLocationController::ExtractionController() const {
+  return Scenes::Find<MachineExtractionController>();
+}
 
 void CommonLocationController::OnCompleteTasksCheck() {
   const bool rewardWaits = std::ranges::any_of(TasksContainer::GetCurrentTasksList(), [](const Ref<const Task>& task) {
@@ -91,12 +95,6 @@ Routine CommonLocationController::PayMiniPumps() {
   while (true) {
     PayMiniPumpsOnce();
     co_await Seconds(1);
-  }
-}
-
-void CommonLocationController::SaveBonusTimes() {
-  for (const Bonuses bonus : {Bonuses::X2, Bonuses::DRONE, Bonuses::AUTO, Bonuses::MEGAPUMP}) {
-    BonusesUtils::SetTimeLeft(bonus, BonusesUtils::GetTimeLeft(bonus));
   }
 }
 

@@ -11,6 +11,7 @@
 namespace Korvane::Gushmore {
 
 class LocationBase;
+class MachineExtractionController;
 
 /// Tells a scene which location it shows, sets the scene up, and keeps bonuses and mini pumps paying while it lasts.
 class CommonLocationController final : public Component {
@@ -21,6 +22,8 @@ class CommonLocationController final : public Component {
   const Gushmore::LocationInfoSetup& LocationInfoSetup() const { return _info; }
   /// The location's own script; empty where there is none.
   Ref<Gushmore::LocationBase> LocationBase() const;
+  /// The hand extraction of the scene's machine; empty where there is none.
+  Ref<MachineExtractionController> ExtractionController() const;
 
   /// Shows the task badge while a finished task waits for its reward.
   void OnCompleteTasksCheck();
@@ -29,15 +32,9 @@ class CommonLocationController final : public Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnEnable() override { SaveBonusTimes(); }
-  void OnDisable() override { SaveBonusTimes(); }
-  void OnApplicationPause(bool) override { SaveBonusTimes(); }
-  void OnApplicationFocus(bool) override { SaveBonusTimes(); }
-  void OnApplicationQuit() override { SaveBonusTimes(); }
 
   void RemoveDecorationsOutOfSeason();
   Routine PayMiniPumps();
-  static void SaveBonusTimes();
 
   Gushmore::LocationInfoSetup _info;
   Ref<Object> _taskBadge;
