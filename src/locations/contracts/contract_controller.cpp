@@ -9,7 +9,6 @@
 #include "core/wallet/counter_manager.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/image.h"
 #include "locations/bank/bank_location.h"
 #include "locations/contracts/contract_utils.h"
 #include "locations/scene/common_location_controller.h"
@@ -35,8 +34,8 @@ void SellAllOil() {
 GUSHMORE_COMPONENT(ContractController);
 
 void ContractController::Declare(Fields& fields) {
-  fields("button", _button)("contractIcon", _contractIcon)("rate", _rate)("timer", _timer);
-  fields("contract", _contract)("nonContract", _nonContract);
+  fields("button", _button)("rate", _rate)("timer", _timer);
+  fields("contractFace", _contractFace)("nonContractFace", _nonContractFace);
 }
 
 void ContractController::Awake() {
@@ -58,13 +57,12 @@ void ContractController::OnApplicationPause(bool paused) {
 
 void ContractController::Setup() {
   if (!ContractUtils::IsEnabled()) {
-    ShowNoContract();
+    ShowFace(false);
   } else if (ContractUtils::GetTimeLeft() <= 0) {
     TimerRest();
   } else {
-    _contractIcon->SetSprite(_contract);
+    ShowFace(true);
     _rate->SetText(std::to_string(ContractUtils::GetContractCourse()));
-    _timer->GetObject()->SetAlpha(1);
     _timer->StartCountdown(static_cast<double>(ContractUtils::GetTimeLeft()));
   }
 }
@@ -72,7 +70,7 @@ void ContractController::Setup() {
 void ContractController::TimerRest() {
   ContractUtils::SetContractCourse(0);
   ContractUtils::DisableContract();
-  ShowNoContract();
+  ShowFace(false);
 }
 
 void ContractController::FadeContractButton() { _button->GetObject()->SetAlpha(0); }
@@ -87,11 +85,10 @@ void ContractController::OnClick() {
   }
 }
 
-void ContractController::ShowNoContract() {
-  _timer->StopCountdown();
-  _timer->GetObject()->SetAlpha(0);
-  _rate->SetText("");
-  _contractIcon->SetSprite(_nonContract);
+void ContractController::ShowFace(bool running) {
+  _contractFace->SetActive(running);
+  _nonContractFace->SetActive(!running);
+  if (!running) _timer->StopCountdown();
 }
 
 void ContractController::SaveTimeLeft() const {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
 namespace Korvane::Gushmore {
 
 class Button;
-class Image;
 class InGameCountdownTimer;
 class Text;
 
@@ -29,15 +27,14 @@ class ContractController final : public Component {
   void OnApplicationPause(bool paused) override;
 
   void OnClick();
-  void ShowNoContract();
+  void ShowFace(bool running);
   void SaveTimeLeft() const;
 
   Ref<Button> _button;
-  Ref<Image> _contractIcon;
+  Ref<Object> _contractFace;
+  Ref<Object> _nonContractFace;
   Ref<Text> _rate;
   Ref<InGameCountdownTimer> _timer;
-  Sprite _contract;
-  Sprite _nonContract;
 };
 
 }  // namespace Korvane::Gushmore

@@ -1,0 +1,64 @@
+#include "engine/content/palette.h"
+#include "engine/text/text.h"
+#include "extraction/containers/container_utils.h"
+#include "locations/mine/mine_utils.h"
+#include "locations/table/location_utils.h"
+#include "progression/research/research_utils.h"
+#include "support/game_test.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+class StatisticsTest : public GameTest {
+ protected:
+  void OpenStatistics() {
+    Tap("statisticsButton");
+    Wait(0.3);
+  }
+
+  static void ExpectFigure(const std::string& path, const std::string& start, const std::string& color) {
+    const Ref<Text> text = Scenes::FindNamed("StatisticsDialog/" + path)->Get<Text>();
+    EXPECT_TRUE(text->GetText().starts_with(start)) << path << " reads " << text->GetText();
+    EXPECT_EQ(text->GetColor(), ParseColor(color)) << path;
+  }
+};
+
+TEST_F(StatisticsTest, ARowFollowsItsContainer) {
+  Play("mid");
+  LocationUtils::SetOpened(LocationType::MARS, false);
+  const std::int64_t volume = ContainerUtils::GetContainerVolume(ContainerType::DESERT);
+  ContainerUtils::ChangeContainerProductsCount(ContainerType::DESERT, -volume, volume);
+  ContainerUtils::ChangeContainerProductsCount(ContainerType::DESERT, volume / 4, volume);
+  OpenStatistics();
+  ExpectFigure("MARS/capacity", "x", "steel_shade");
+  ExpectFigure("DESERT/percent", "25%", "red_light");
+
+  ContainerUtils::ChangeContainerProductsCount(ContainerType::DESERT, volume / 4, volume);
+  Wait(1);
+  ExpectFigure("DESERT/percent", "50%", "gold");
+  ContainerUtils::ChangeContainerProductsCount(ContainerType::DESERT, volume, volume);
+  Wait(1);
+  ExpectFigure("DESERT/percent", "100%", "green_light");
+}
+
+TEST_F(StatisticsTest, ClocksShowTheSoonestWorkAndChangeColourAsItEnds) {
+  Play();
+  for (const LocationType place : {LocationType::LABORATORY, LocationType::MINE, LocationType::FORGE}) {
+    LocationUtils::SetOpened(place, true);
+  }
+  ResearchUtils::StartResearch(ResearchType::PUMP_CLICK);
+  ResearchUtils::SetStartResearchTime(ResearchType::PUMP_AUTO, Clock::UtcTicks() - 15 * kTicksPerMinute);
+  MineUtils::SetStartProductionTime(MineGameToolType::DYNAMITE, Clock::UtcTicks() - 10 * kTicksPerMinute);
+  OpenStatistics();
+  ExpectFigure("LABORATORY_clock/time", "00:44:", "red_light");
+  ExpectFigure("MINE_clock/time", "00:09:", "gold");
+  ExpectFigure("FORGE_clock/time", "00:00:00", "green_light");
+  ExpectFigure("JUNGLE_clock/time", "x", "steel_shade");
+
+  Skip(35 * 60);
+  Wait(1);
+  ExpectFigure("LABORATORY_clock/time", "00:09:", "green_light");
+}
+
+}  // namespace
+}  // namespace Korvane::Gushmore
