@@ -13,14 +13,6 @@ std::nullptr_t Unbuilt(const char* operation) {
 
 }  // namespace
 
-[[gnu::weak]] void OilDialogsContainer::ShowNoMoneyDialog(double, Action, Action) { Unbuilt(__func__); }
-
-[[gnu::weak]] Ref<NoDiamondsDialog> OilDialogsContainer::ShowNoDiamondsDialog(Action) { return Unbuilt(__func__); }
-
-[[gnu::weak]] Ref<NoRubiesDialog> OilDialogsContainer::ShowNoRubiesDialog(double, Action) { return Unbuilt(__func__); }
-
-[[gnu::weak]] void OilDialogsContainer::ShowNoChipsDialog(double, Action, Action) { Unbuilt(__func__); }
-
 [[gnu::weak]] void OilDialogsContainer::ShowNoToysDialog() { Unbuilt(__func__); }
 
 [[gnu::weak]] void OilDialogsContainer::ShowNoPumpkinsDialog() { Unbuilt(__func__); }
