@@ -43,7 +43,7 @@ class ListsTest : public TouchTest, public Tracked, public ITypedListAdapter, pu
     const float scrolled = Named("rows")->AnchoredPosition().y;
     std::vector<int> expected;
     for (int index = 0; index < GetItemsCount(); ++index) {
-      const float top = 198.0F * static_cast<float>(index) - scrolled;
+      const float top = firstRowInset + 198.0F * static_cast<float>(index) - scrolled;
       if (top < 760 && top + 184 > 0) expected.push_back(entries[index]);
     }
     return expected;
@@ -89,6 +89,7 @@ class ListsTest : public TouchTest, public Tracked, public ITypedListAdapter, pu
   }
 
   std::vector<int> entries = std::vector<int>(200);
+  float firstRowInset = 0;
 };
 
 TEST_F(ListsTest, TwoHundredRecycledRowsFlingWithAScreenfulOfObjects) {
@@ -115,6 +116,7 @@ TEST_F(ListsTest, TwoHundredEvenRowsFlingWithAScreenfulOfObjects) {
   const auto list = Named<OptimizedScroll>("list");
   list->OnVisibilityChanged.Add(this, [this](int index, const Ref<Object>& row) { SetupView(index, row); });
   list->StartScroll(200);
+  firstRowInset = 7;
   FlingToTheEndAndBack();
 
   list->StartScroll(2);
