@@ -12,7 +12,8 @@ bool AddFlight(const std::string& name, AnimationType path, PrizeType prize, con
                          const Ref<Object> target = Scenes::FindTagged(tag);
                          Context::AnimationSource().AnimateObject(
                              {.path = path, .prize = prize, .target = target, .amount = 25, .delay = delay});
-                         driver.Wait(0.6 + delay);
+                         driver.Wait(0.9 + delay);
+                         Time::SetScale(0);
                        }});
 }
 
