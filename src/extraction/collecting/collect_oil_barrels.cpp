@@ -43,7 +43,7 @@ class CollectOilBarrels final : public Component {
   }
 
   void OnTap() {
-    if (Context::AdsHelper().IsAdsOff()) {
+    if (Context::AdsHelper().isAdsOff()) {
       CollectAll();
     } else {
       Context::AdsHelper().PlayVideo(Action::Unowned(CollectAll), "collect_all_containers");

@@ -56,7 +56,7 @@ void CollectOilDialog::Setup(PositiveHandler handler, ContainerType type) {
   _okBtn->OnClick.Add(this, &CollectOilDialog::ApplyCollect);
   _x3Btn->OnClick.Add(this, &CollectOilDialog::ViewVideo);
 
-  if (Context::AdsHelper().IsAdsOff() || SessionUtils::GetSellOilActiveAds() > 0) {
+  if (Context::AdsHelper().isAdsOff() || SessionUtils::GetSellOilActiveAds() > 0) {
     ApplyBonus();
   } else {
     _countdown = StartRoutine(CountDown());

@@ -10,6 +10,7 @@
 #include "engine/widgets/button.h"
 #include "extraction/background_game_context.h"
 #include "extraction/containers/container_extraction_controller.h"
+#include "extraction/hand/machine_extraction_controller.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {

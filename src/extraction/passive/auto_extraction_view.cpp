@@ -8,6 +8,7 @@
 #include "engine/text/text.h"
 #include "extraction/passive/passive_extraction_utils.h"
 #include "locations/table/locations_container.h"
+#include "ui/text/colored_text.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -43,8 +44,8 @@ class AutoExtractionView final : public Component {
   void ShowIncome() {
     const auto income = static_cast<double>(PassiveExtractionUtils::GetPassiveLocationExtraction(_targetLocationType));
     _autoExtractionText->SetText(
-        ColoredText::WrapInColor(TextUtils::FormatShort(income), _extractionColor) +
-        ColoredText::WrapInColor(Localization::Translate("menu_auto_description"), _standartColor));
+        ColoredText::WrapInColor(_extractionColor, TextUtils::FormatShort(income)) +
+        ColoredText::WrapInColor(_standartColor, Localization::Translate("menu_auto_description")));
   }
 
   Ref<Text> _autoExtractionText;

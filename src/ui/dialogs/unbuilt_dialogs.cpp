@@ -17,16 +17,6 @@ std::nullptr_t Unbuilt(const char* operation) {
 
 [[gnu::weak]] void OilDialogsContainer::ShowNoPumpkinsDialog() { Unbuilt(__func__); }
 
-[[gnu::weak]] Ref<CollectOilDialog> OilDialogsContainer::ShowCollectOilDialog(Callback<std::int64_t>, ContainerType) {
-  return Unbuilt(__func__);
-}
-
-[[gnu::weak]] Ref<UpgradesListDialog> OilDialogsContainer::ShowUpgradesListDialog(const std::vector<UpgradeRow>&,
-                                                                                  const LocationInfoSetup&,
-                                                                                  UpgradeType) {
-  return Unbuilt(__func__);
-}
-
 [[gnu::weak]] void OilDialogsContainer::ShowSkipLoadingDialog(Action, Action, int, const Ref<MapMarker>&) {
   Unbuilt(__func__);
 }
