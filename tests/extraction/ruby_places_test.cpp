@@ -56,6 +56,18 @@ TEST_F(RubyPlacesTest, EachPlaceIsPaidForWorksItsHoursAndYieldsWhatItShows) {
   }
 }
 
+TEST_F(RubyPlacesTest, AStartPaidThroughTheShortfallIsNotChargedAgain) {
+  Play("late", "jungle");
+  Context::Wallet().SetCounterValue(CounterType::MONEY, DiamondExtractionUtils::GetStartPrice(WELL) - 1);
+  const double diamonds = Balance(CounterType::DIAMONDS);
+  Confirm("well_place");
+  EXPECT_EQ(DiamondExtractionUtils::GetState(WELL), State::WAITING);
+  Tap("ok");
+  EXPECT_EQ(DiamondExtractionUtils::GetState(WELL), State::IN_PROGRESS);
+  EXPECT_EQ(Balance(CounterType::DIAMONDS), diamonds - 1);
+  EXPECT_GE(Balance(CounterType::MONEY), 0);
+}
+
 TEST_F(RubyPlacesTest, APlaceOpensWithItsSecondUpgradeAndAResetEndsItsRun) {
   Play("mid", "jungle", [] {
     Context::Wallet().SetCounterValue(CounterType::MONEY, 1e9);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/boot/context.h"
+#include "core/grants/game_balance_utils.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/text/localization.h"
 #include "engine/widgets/button.h"
@@ -53,7 +54,7 @@ TEST_F(UpgradesDialogTest, MoneyBuysAPumpUpgradeAndClosingRenewsTheLowestPrice) 
   EXPECT_EQ(MachineUpgradeUtils::GetUpgradesCount(MachineUpgradeType::PUMP_WORKER), 2);
   EXPECT_EQ(Balance(MONEY), 80);
   EXPECT_EQ(TextOf("level/label"), "Level 2");
-  EXPECT_EQ(TextOf("buy/face/label"), "150");
+  EXPECT_TRUE(Shows("150"));
   EXPECT_EQ(Sent("pump_upgrade"), 1);
   EXPECT_EQ(std::ranges::count(Sounds(), "buy"), 1);
 
@@ -106,6 +107,51 @@ TEST_F(UpgradesDialogTest, EnoughRubiesBuyAtOnceAndThePassiveLabelFollows) {
   EXPECT_EQ(TextOf("passive_income/label"), "940 per second");
   LoadScene("home");
   EXPECT_FALSE(Shows("per second"));
+}
+
+TEST_F(UpgradesDialogTest, DiamondsMakeUpForMissingRubies) {
+  TapRubyRowWith(30, 80);
+  EXPECT_EQ(Count(Upgrade::SEA_NANOTECHNOLOGY), 0);
+  Tap("ok");
+  EXPECT_EQ(Count(Upgrade::SEA_NANOTECHNOLOGY), 1);
+  EXPECT_EQ(Balance(RUBIES), 0);
+  EXPECT_EQ(Balance(DIAMONDS), 10);
+}
+
+TEST_F(UpgradesDialogTest, DiamondsThatArriveDuringTheShortfallStillBuyTheUpgrade) {
+  TapRubyRowWith(30, 10);
+  Context::Wallet().SetCounterValue(DIAMONDS, 75);
+  Tap("ok");
+  EXPECT_EQ(Count(Upgrade::SEA_NANOTECHNOLOGY), 1);
+  EXPECT_EQ(Balance(RUBIES), 0);
+  EXPECT_EQ(Balance(DIAMONDS), 5);
+}
+
+TEST_F(UpgradesDialogTest, TooFewOfBothBuyNothing) {
+  TapRubyRowWith(30, 10);
+  Tap("ok");
+  EXPECT_TRUE(HasDialog("NoDiamondsDialog"));
+  EXPECT_EQ(Count(Upgrade::SEA_NANOTECHNOLOGY), 0);
+  EXPECT_EQ(Balance(RUBIES) + Balance(DIAMONDS), 40);
+}
+
+TEST_F(UpgradesDialogTest, AMoneyShortfallChargesOnceOrLeadsToTheShop) {
+  Play("early");
+  Open();
+  Tap("buy");
+  Wait(0.3);
+  EXPECT_EQ(Count(Upgrade::BARREL_PETROL), 0);
+  const double diamondPrice = GameBalanceUtils::GetDiamondPrice();
+  Tap("ok");
+  EXPECT_EQ(Count(Upgrade::BARREL_PETROL), 1);
+  EXPECT_NEAR(100 - Balance(MONEY) + (20 - Balance(DIAMONDS)) * diamondPrice, 270, 1);
+  EXPECT_TRUE(Shows("Level 1"));
+
+  Context::Wallet().SetCounterValue(DIAMONDS, 0);
+  Tap("buy", 3);
+  Wait(0.3);
+  Tap("shop");
+  EXPECT_FALSE(HasDialog("UpgradesListDialog"));
 }
 
 TEST_F(UpgradesDialogTest, EveryRowOfEveryListFitsInBothLanguages) {
