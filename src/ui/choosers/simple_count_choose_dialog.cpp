@@ -1,0 +1,55 @@
+#include "ui/choosers/simple_count_choose_dialog.h"
+
+#include <algorithm>
+
+#include "core/text/text_utils.h"
+#include "engine/base/numbers.h"
+#include "engine/text/text.h"
+#include "engine/widgets/button.h"
+
+namespace Korvane::Gushmore {
+
+namespace {
+
+double StepOf(double amount) {
+  const double whole = RoundToEven(amount);
+  double step = 1;
+  while (whole / step >= 10) step *= 10;
+  return step;
+}
+
+}  // namespace
+
+void SimpleCountChooseDialog::Declare(Fields& fields) {
+  fields("plusButton", _plusButton)("minusButton", _minusButton)("yesButton", _yesButton)("noButton", _noButton);
+  fields("chosenAmount", _chosenAmount);
+}
+
+void SimpleCountChooseDialog::Start() {
+  Dialog::Start();
+  if (_plusButton) _plusButton->OnClick.Add(this, &SimpleCountChooseDialog::Plus);
+  if (_minusButton) _minusButton->OnClick.Add(this, &SimpleCountChooseDialog::Minus);
+  if (_yesButton) _yesButton->OnClick.Add(this, &SimpleCountChooseDialog::Confirm);
+  if (_noButton) _noButton->OnClick.Add(this, &SimpleCountChooseDialog::Hide);
+}
+
+void SimpleCountChooseDialog::Minus() {
+  _currentBet = std::max(0.0, _currentBet - StepOf(_currentBet));
+  UpdateView();
+}
+
+void SimpleCountChooseDialog::Plus() {
+  const double limit = Limit();
+  if (const double step = StepOf(_currentBet); _currentBet + step <= limit) {
+    _currentBet += step;
+  } else {
+    for (double smaller = step / 10; smaller >= 1; smaller /= 10) {
+      if (_currentBet + smaller <= limit) _currentBet += smaller;
+    }
+  }
+  UpdateView();
+}
+
+void SimpleCountChooseDialog::UpdateView() { _chosenAmount->SetText(TextUtils::FormatShort(_currentBet)); }
+
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/dialogs/dialog.h"
+
+namespace Korvane::Gushmore {
+
+/// The base of the dialogs that choose an amount with plus and minus, in steps of its leading digit.
+class SimpleCountChooseDialog : public Dialog {
+ public:
+  void Declare(Fields& fields) override;
+
+  /// 1,500 becomes 500, and 500 becomes 400.
+  void Minus();
+  /// Where a whole step would pass the limit, adds each smaller power of ten that still fits.
+  void Plus();
+
+ protected:
+  /// Binds the buttons that the template has.
+  void Start() override;
+
+  /// The most that can be chosen.
+  virtual double Limit() const = 0;
+  /// The yes button.
+  virtual void Confirm() = 0;
+  virtual void UpdateView();
+
+  Ref<Text> _chosenAmount;
+  double _currentBet = 0;
+
+ private:
+  Ref<Button> _plusButton;
+  Ref<Button> _minusButton;
+  Ref<Button> _yesButton;
+  Ref<Button> _noButton;
+};
+
+}  // namespace Korvane::Gushmore
