@@ -84,7 +84,7 @@ void BankLocation::OnSellClicked(const Ref<CashBox>&, int rate) {
   for (const auto& hand : _hands) Tween::Fade(hand, 0, 0.2F).OnComplete(hand, [hand] { hand->SetActive(false); });
 
   if (const double oil = OilBalance(); oil > 0) {
-    _dialogsContainer->ShowSellProductDialog(rate, oil, SellProduct);
+    _dialogsContainer->ShowSellProductDialog(rate, oil, Callback<float, double>(&SellProduct));
   } else {
     _dialogsContainer->ShowToast("sell_zero_oil", "tint", nullptr, 3);
   }
@@ -127,14 +127,14 @@ void BankLocation::ShowBetterPriceWoman() {
 }
 
 void BankLocation::ShowBetterPriceSellDialog() {
-  _dialogsContainer->ShowSellProductDialog(_betterPrice, OilBalance(), SellProduct);
+  _dialogsContainer->ShowSellProductDialog(_betterPrice, OilBalance(), Callback<float, double>(&SellProduct));
 }
 
 void BankLocation::OfferMoneyForVideo() {
   _dialogsContainer->ShowBeautifulTwoButtonsDialog(
       BeautifulThreeButtonDialogStyle::MONEY, {}, "bank_money_for_video_dialog_title",
       "bank_money_for_video_dialog_message", Saturate(MoneyForVideo()),
-      [] { Context::AdsHelper().PlayVideo(PayForVideo, kVideoPlacement); });
+      Action([] { Context::AdsHelper().PlayVideo(Action(&PayForVideo), kVideoPlacement); }));
 }
 
 }  // namespace Korvane::Gushmore

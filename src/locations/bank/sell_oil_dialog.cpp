@@ -25,9 +25,9 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "locations/bank/bank_utils.h"
-#include "locations/contracts/contract_controller.h"
+#include "locations/contracts/contract_utils.h"
 #include "ui/dialogs/oil_dialogs_container.h"
-#include "ui/rewards/animation_source.h"
+#include "ui/flights/animation_source.h"
 
 namespace Korvane::Gushmore {
 
@@ -42,13 +42,23 @@ bool IsContractFree() {
 }
 
 void SignContract(std::int64_t rate) {
-  ContractController::Sign(rate);
+  ContractUtils::Sign(rate);
   Dialogs().ShowCompleteContractDialog();
   Messenger::Broadcast(MessengerKeys::CONTRACT_SIGNED);
 }
 
 void ShowExchange(const OilDeal& deal, const Ref<Object>& moneyTarget) {
-  // EXCHANGE
+  Context::AnimationSource().AnimateObject({.prize = PrizeType::Money,
+                                            .target = moneyTarget,
+                                            .amount = Saturate(BankUtils::CalcMoney(deal.PaidRate(), deal.oil))});
+  const Ref<Object> oilCounter = Scenes::FindTagged("oil");
+  if (!oilCounter) return;
+  Context::AnimationSource().AnimateObject({.prize = PrizeType::Oil,
+                                            .from = oilCounter->Position(),
+                                            .amount = 20,
+                                            .scale = 0.7F,
+                                            .randomTargets = Scenes::FindAllTagged("CustomTarget"),
+                                            .withFade = true});
 }
 
 void Pulse(const Ref<Object>& moneyTarget, double oil) {
@@ -149,11 +159,12 @@ void SellOilDialog::OnDealConfirm() {
 
   Context::Wallet().AppendCounterValue(CounterType::OIL, -_deal.oil);
   const Action pay = OwedRewards::Owe([deal = _deal] { deal.Settle(); });
-  Context::DelayedCallback().Invoke(kPaymentSeconds, [pay, moneyTarget, oil = _deal.oil] {
+  const Action finish([pay, moneyTarget, oil = _deal.oil] {
     pay();
     if (moneyTarget) Pulse(moneyTarget, oil);
     OilDeal::CheckInterstitial();
   });
+  Context::DelayedCallback().Invoke(kPaymentSeconds, finish);
 
   ShowExchange(_deal, moneyTarget);
   Context::Analytics().SendEvent(AmplitudeEventsKeys::tutor_bank_confirmation_complete);
@@ -166,7 +177,7 @@ void SellOilDialog::OnContractClicked() {
     SignContract(_deal.rate);
   } else {
     // The video ends after this dialog has gone.
-    Context::AdsHelper().PlayVideo([rate = _deal.rate] { SignContract(rate); }, "bank_setup_contract");
+    Context::AdsHelper().PlayVideo(Action([rate = _deal.rate] { SignContract(rate); }), "bank_setup_contract");
   }
   Hide();
 }

@@ -7,7 +7,6 @@
 namespace Korvane::Gushmore {
 namespace {
 
-constexpr float kDipDepth = 0.2F;
 constexpr float kStrokeSeconds = 0.15F;
 
 }  // namespace
@@ -15,7 +14,7 @@ constexpr float kStrokeSeconds = 0.15F;
 GUSHMORE_COMPONENT(SpriteSwap2DButton);
 
 void SpriteSwap2DButton::Declare(Fields& fields) {
-  fields("pressedSprite", _pressedSprite)("sprites", _sprites)("basement", _basement);
+  fields("pressedSprite", _pressedSprite)("sprites", _sprites)("basement", _basement)("dip", _dipDepth);
 }
 
 void SpriteSwap2DButton::ChangeSprite(int spriteId) {
@@ -41,13 +40,13 @@ void SpriteSwap2DButton::OnEnable() {
 
 void SpriteSwap2DButton::OnPointerClick(const PointerEvent&) {
   const float y = Self().Position().y;
-  if (y <= _startY - kDipDepth) return;
+  if (y <= _startY - _dipDepth) return;
   _dip.Kill();
   const Action holdBasement(this, [this] {
     if (_basement) _basement->SetPosition({_basement->Position().x, _basementY});
   });
   _dip = Tween::Sequence(this)
-             .Append(Tween::MoveY(this, y - kDipDepth, kStrokeSeconds).Ease(Ease::Linear))
+             .Append(Tween::MoveY(this, y - _dipDepth, kStrokeSeconds).Ease(Ease::Linear))
              .Append(Tween::MoveY(this, _startY, kStrokeSeconds))
              .OnUpdate(holdBasement)
              .OnComplete(holdBasement);

@@ -32,6 +32,7 @@ class SpriteSwap2DButton final : public WorldButton {
   std::vector<Sprite> _sprites;
   Ref<Object> _basement;
 
+  float _dipDepth = 0.2F;
   float _startY = 0;
   float _basementY = 0;
   Tween _dip;

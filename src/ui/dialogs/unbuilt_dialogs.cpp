@@ -25,18 +25,6 @@ std::nullptr_t Unbuilt(const char* operation) {
 
 [[gnu::weak]] Ref<MinePremShopDialog> OilDialogsContainer::ShowMinePremShop() { return Unbuilt(__func__); }
 
-[[gnu::weak]] Ref<SellOilDialog> OilDialogsContainer::ShowSellProductDialog(int, double, Callback<float, double>) {
-  return Unbuilt(__func__);
-}
-
-[[gnu::weak]] void OilDialogsContainer::ShowBankSellDiamondsDialog() { Unbuilt(__func__); }
-
-[[gnu::weak]] void OilDialogsContainer::ShowBribeDialog(Action) { Unbuilt(__func__); }
-
-[[gnu::weak]] Ref<CompleteContractDialog> OilDialogsContainer::ShowCompleteContractDialog() {
-  return Unbuilt(__func__);
-}
-
 [[gnu::weak]] Ref<TaskDialog> OilDialogsContainer::ShowTasksDialog() { return Unbuilt(__func__); }
 
 [[gnu::weak]] Ref<TasksListDialog> OilDialogsContainer::ShowTasksListDialog() { return Unbuilt(__func__); }
