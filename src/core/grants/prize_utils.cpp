@@ -3,11 +3,9 @@
 #include "casino/chests/chest_utils.h"
 #include "casino/wallet/casino_utils.h"
 #include "core/boot/context.h"
-#include "core/boot/in_game_services_handler.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/base/numbers.h"
 #include "locations/contracts/contract_controller.h"
-#include "locations/contracts/contract_utils.h"
 #include "locations/mine/mine_utils.h"
 #include "progression/bonuses/bonuses_utils.h"
 
@@ -43,11 +41,6 @@ void ApplyBonus(PrizeType type, std::int64_t minutes) {
   }
 }
 
-void SignContract(std::int64_t course) {
-  ContractUtils::Sign(course);
-  if (const auto button = InGameServicesHandler::Instance().ContractController()) button->Setup();
-}
-
 }  // namespace
 
 void PrizeUtils::ApplyPrize(PrizeType type, std::int64_t amount, std::string_view channel) {
@@ -76,7 +69,7 @@ void PrizeUtils::ApplyPrize(PrizeType type, std::int64_t amount, std::string_vie
     case PrizeType::BONUS_SPEED_UP:
     case PrizeType::BONUS_DRONE:
     case PrizeType::BONUS_X2: ApplyBonus(type, amount); break;
-    case PrizeType::CONTRACT_EXCHANGE: SignContract(amount); break;
+    case PrizeType::CONTRACT_EXCHANGE: ContractController::Sign(amount); break;
     default: break;
   }
   // clang-format on

@@ -34,6 +34,8 @@ constexpr const char* kVideoPlacement = "bank_money_by_ads";
 
 double OilBalance() { return Context::Wallet().GetCounterValue(CounterType::OIL); }
 
+auto SaleHandler() { return Callback<float, double>::Unowned(BankLocation::SellProduct); }
+
 double MoneyForVideo() { return GameBalanceUtils::GetDiamondPrice() * 0.1F; }
 
 void PayForVideo() { Context::Wallet().AppendCounterValue(CounterType::MONEY, MoneyForVideo(), 0, kVideoPlacement); }
@@ -82,9 +84,10 @@ void BankLocation::OpenWindows() {
 
 void BankLocation::OnSellClicked(const Ref<CashBox>&, int rate) {
   for (const auto& hand : _hands) Tween::Fade(hand, 0, 0.2F).OnComplete(hand, [hand] { hand->SetActive(false); });
+  PlaySound("button_click", 0.3F);
 
   if (const double oil = OilBalance(); oil > 0) {
-    _dialogsContainer->ShowSellProductDialog(rate, oil, Callback<float, double>(&SellProduct));
+    _dialogsContainer->ShowSellProductDialog(rate, oil, SaleHandler());
   } else {
     _dialogsContainer->ShowToast("sell_zero_oil", "tint", nullptr, 3);
   }
@@ -127,14 +130,14 @@ void BankLocation::ShowBetterPriceWoman() {
 }
 
 void BankLocation::ShowBetterPriceSellDialog() {
-  _dialogsContainer->ShowSellProductDialog(_betterPrice, OilBalance(), Callback<float, double>(&SellProduct));
+  _dialogsContainer->ShowSellProductDialog(_betterPrice, OilBalance(), SaleHandler());
 }
 
 void BankLocation::OfferMoneyForVideo() {
   _dialogsContainer->ShowBeautifulTwoButtonsDialog(
       BeautifulThreeButtonDialogStyle::MONEY, {}, "bank_money_for_video_dialog_title",
       "bank_money_for_video_dialog_message", Saturate(MoneyForVideo()),
-      Action([] { Context::AdsHelper().PlayVideo(Action(&PayForVideo), kVideoPlacement); }));
+      Action::Unowned([] { Context::AdsHelper().PlayVideo(Action::Unowned(PayForVideo), kVideoPlacement); }));
 }
 
 }  // namespace Korvane::Gushmore

@@ -25,7 +25,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "locations/bank/bank_utils.h"
-#include "locations/contracts/contract_utils.h"
+#include "locations/contracts/contract_controller.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 #include "ui/flights/animation_source.h"
 
@@ -42,7 +42,7 @@ bool IsContractFree() {
 }
 
 void SignContract(std::int64_t rate) {
-  ContractUtils::Sign(rate);
+  ContractController::Sign(rate);
   Dialogs().ShowCompleteContractDialog();
   Messenger::Broadcast(MessengerKeys::CONTRACT_SIGNED);
 }
@@ -159,7 +159,7 @@ void SellOilDialog::OnDealConfirm() {
 
   Context::Wallet().AppendCounterValue(CounterType::OIL, -_deal.oil);
   const Action pay = OwedRewards::Owe([deal = _deal] { deal.Settle(); });
-  const Action finish([pay, moneyTarget, oil = _deal.oil] {
+  const Action finish = Action::Unowned([pay, moneyTarget, oil = _deal.oil] {
     pay();
     if (moneyTarget) Pulse(moneyTarget, oil);
     OilDeal::CheckInterstitial();
@@ -177,7 +177,7 @@ void SellOilDialog::OnContractClicked() {
     SignContract(_deal.rate);
   } else {
     // The video ends after this dialog has gone.
-    Context::AdsHelper().PlayVideo(Action([rate = _deal.rate] { SignContract(rate); }), "bank_setup_contract");
+    Context::AdsHelper().PlayVideo(Action::Unowned([rate = _deal.rate] { SignContract(rate); }), "bank_setup_contract");
   }
   Hide();
 }

@@ -33,6 +33,11 @@ void SellAllOil() {
 
 GUSHMORE_COMPONENT(ContractController);
 
+void ContractController::Sign(std::int64_t course) {
+  ContractUtils::Sign(course);
+  if (const auto button = InGameServicesHandler::Instance().ContractController()) button->Setup();
+}
+
 void ContractController::Declare(Fields& fields) {
   fields("button", _button)("rate", _rate)("timer", _timer);
   fields("contractFace", _contractFace)("nonContractFace", _nonContractFace);

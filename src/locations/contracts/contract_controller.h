@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
 namespace Korvane::Gushmore {
@@ -11,6 +14,9 @@ class Text;
 /// The contract button: it sells all the oil at the contracted rate, or leads to the bank when there is no contract.
 class ContractController final : public Component {
  public:
+  /// Starts a contract and shows it on the scene's button, if there is one.
+  static void Sign(std::int64_t course);
+
   void Declare(Fields& fields) override;
 
   /// Shows the saved contract and starts its countdown. Call it whenever a contract has been signed.

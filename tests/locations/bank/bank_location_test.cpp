@@ -1,0 +1,164 @@
+#include "locations/bank/bank_location.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "core/extensions/game_extension_utils.h"
+#include "core/grants/game_balance_utils.h"
+#include "core/premium/prem_purchase_utils.h"
+#include "locations/bank/bank_test.h"
+#include "locations/bank/bank_utils.h"
+#include "locations/bank/cash_box.h"
+#include "support/adverts.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+class BankLocationTest : public BankTest {
+ protected:
+  /// The lowest and the highest rate that each moment of half a minute offers.
+  std::vector<std::ranges::minmax_result<int>> WatchRates() {
+    std::vector<std::ranges::minmax_result<int>> moments;
+    for (int second = 0; second < 30; ++second) {
+      std::vector<int> rates;
+      for (const auto& box : Scenes::FindAll<CashBox>()) rates.push_back(box->CurrentRate());
+      moments.push_back(std::ranges::minmax(rates));
+      Wait(1);
+    }
+    return moments;
+  }
+};
+
+TEST_F(BankLocationTest, RatesAreAllGoodUntilBadOnesAreOpened) {
+  Enter(1, [] {
+    Context::Features().SetStateForGameExtension(GameExtensionType::EXTENSION_BAD_COURSES, GameExtensionState::CLOSED);
+  });
+  for (const auto& rates : WatchRates()) EXPECT_GE(rates.min, 52);
+}
+
+TEST_F(BankLocationTest, BeforeTheFirstSaleSomeWindowIsAlwaysGood) {
+  Enter(0);
+  const auto moments = WatchRates();
+  for (const auto& rates : moments) EXPECT_GE(rates.max, 52);
+  EXPECT_TRUE(std::ranges::any_of(moments, [](const auto& rates) { return rates.min < 42; }));
+}
+
+TEST_F(BankLocationTest, RollsCoverTheBandsAndTheProKitKeepsThemGood) {
+  Enter();
+  const auto roll = [] {
+    std::multiset<int> rates;
+    for (int i = 0; i < 2000; ++i) rates.insert(BankUtils::RollRate());
+    return rates;
+  };
+  auto rates = roll();
+  EXPECT_EQ(*rates.begin(), 36);
+  EXPECT_EQ(*rates.rbegin(), 60);
+  EXPECT_NEAR(std::distance(rates.begin(), rates.upper_bound(40)), 1020, 80);
+
+  PremPurchaseUtils::SetPurchased(PremPurchaseType::PRO_KIT, true);
+  rates = roll();
+  EXPECT_EQ(*rates.begin(), 52);
+  EXPECT_EQ(*rates.rbegin(), 59);
+}
+
+TEST_F(BankLocationTest, AVipSeesAPoorRateAndIsPaidAGoodOne) {
+  Enter(1, [] { PremPurchaseUtils::SetPurchased(PremPurchaseType::VIP, true); });
+  EXPECT_TRUE(std::ranges::any_of(WatchRates(), [](const auto& rates) { return rates.max > 60; }));
+
+  The<CashBox>().SetCurrentPrice(45);
+  EXPECT_EQ(TextOf("window1/booth/price"), "$45");
+  EXPECT_FALSE(Scenes::FindNamed("window1")->Find("light")->IsActive());
+  EXPECT_GE(The<CashBox>().CurrentRate(), 52);
+}
+
+TEST_F(BankLocationTest, TheHandShowsTheBestRateUntilAWindowIsTapped) {
+  Enter();
+  const auto boxes = Scenes::FindAll<CashBox>();
+  const auto shownHands = [&] {
+    std::string shown;
+    for (const auto& box : boxes) {
+      const auto hand = box->GetObject()->Find("hand");
+      shown += hand->IsActive() && hand->Alpha() > 0 ? 'x' : '-';
+    }
+    return shown;
+  };
+  EXPECT_EQ(shownHands(), "---");
+
+  const std::pair<std::array<int, 3>, const char*> cases[] = {
+      {{55, 40, 40}, "x--"}, {{40, 55, 54}, "-x-"}, {{51, 53, 53}, "--x"}, {{53, 53, 52}, "--x"}};
+  for (const auto& [rates, hands] : cases) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->SetCurrentPrice(rates.at(i));
+    The<BankLocation>().GetHighestRate();
+    EXPECT_EQ(shownHands(), hands);
+  }
+
+  The<BankLocation>().SetHighRateHelper(true);
+  OpenDeal();
+  Wait(4);
+  EXPECT_EQ(shownHands(), "---");
+}
+
+TEST_F(BankLocationTest, AWindowIgnoresATapWhileASecondFingerIsDown) {
+  Enter();
+  Down({360, 330}, 1);
+  Tap("window2/booth");
+  Up(1);
+  EXPECT_FALSE(HasDialog("SellOilDialog"));
+}
+
+TEST_F(BankLocationTest, TheBribeCostsThirtyDiamondsOnce) {
+  const auto bribe = [this] {
+    Tap("bribe");
+    Wait(0.3);
+    Tap("pay");
+    Wait(0.3);
+  };
+  Enter();
+  bribe();
+  EXPECT_FALSE(BankUtils::IsBribed());
+  EXPECT_EQ(Diamonds(), 20);
+
+  LoadScene("bank");
+  Context::Wallet().SetCounterValue(CounterType::DIAMONDS, 35);
+  bribe();
+  EXPECT_EQ(Diamonds(), 5);
+  Restart(0, "bank");
+  EXPECT_TRUE(BankUtils::IsBribed());
+  EXPECT_FALSE(CanTap("bribe"));
+}
+
+TEST_F(BankLocationTest, AVideoPaysATenthOfADiamond) {
+  Enter();
+  WaitForAdverts(*this);
+  Tap("moneyForVideo");
+  Wait(0.3);
+  Tap("positive");
+  EXPECT_EQ(Money(), 0);
+  WatchVideo(*this);
+  EXPECT_EQ(Money(), GameBalanceUtils::GetDiamondPrice() * 0.1F);
+}
+
+TEST_F(BankLocationTest, DiamondsAreChosenDigitByDigitAndSold) {
+  Enter(1, [] { Context::Wallet().SetCounterValue(CounterType::DIAMONDS, 123); });
+  Tap("sellDiamonds");
+  Wait(0.3);
+  EXPECT_EQ(TextOf("diamonds/amounts/amount"), "-123");
+
+  const std::pair<const char*, const char*> steps[] = {{"more", "-123"}, {"less", "-23"}, {"less", "-13"},
+                                                       {"less", "-3"},   {"less", "-2"},  {"less", "-1"},
+                                                       {"less", "0"},    {"less", "0"}};
+  for (const auto& [button, shown] : steps) {
+    Tap(button);
+    EXPECT_EQ(TextOf("diamonds/amounts/amount"), shown);
+  }
+  // Ten steps of one, nine of ten, and a last that cannot add a hundred.
+  for (int step = 0; step < 20; ++step) Tap("more");
+  Tap("answers/sell");
+  EXPECT_EQ(Diamonds(), 12);
+  EXPECT_EQ(Money(), 111 * GameBalanceUtils::GetDiamondPrice());
+  EXPECT_FALSE(HasDialog("SellDiamondsDialog"));
+}
+
+}  // namespace
+}  // namespace Korvane::Gushmore
