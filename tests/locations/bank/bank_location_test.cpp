@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/extensions/game_extension_utils.h"
 #include "core/grants/game_balance_utils.h"
