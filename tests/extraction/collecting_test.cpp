@@ -156,6 +156,16 @@ TEST_F(CollectingTest, OnlyTheLastChosenBarrelStandsAtHome) {
   EXPECT_TRUE(shown);
 }
 
+TEST_F(CollectingTest, TheRobotBarrelRollsByItself) {
+  Play("late", "home", [] { HomeContainerUtils::SetActiveHomeContainer(HomeContainerType::AUTO); });
+  Wait(0.1);
+  const Ref<Object> barrel = The<HomeContainerView>().GetObject();
+  const float before = barrel->Position().x;
+  Wait(0.25);
+  EXPECT_NE(barrel->Position().x, before);
+  EXPECT_TRUE(CanTap("home_barrel"));
+}
+
 TEST_F(CollectingTest, AFullCactusBarrelSoonerOrLaterDropsARuby) {
   Play("early", "home", [] {
     TurnAdvertsOff();

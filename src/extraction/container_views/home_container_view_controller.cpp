@@ -10,7 +10,7 @@ namespace Korvane::Gushmore {
 
 GUSHMORE_COMPONENT(HomeContainerViewController);
 
-void HomeContainerViewController::Declare(Fields& fields) { fields("barrel", _barrel); }
+void HomeContainerViewController::Declare(Fields& fields) { fields("barrel", _barrel)("autoBarrel", _autoBarrel); }
 
 void HomeContainerViewController::OnEnable() {
   ShowActiveBarrel();
@@ -27,11 +27,11 @@ void HomeContainerViewController::ShowActiveBarrel() {
   _containerView = nullptr;
   _barrelCreated = false;
   _load.Stop();
-  _load = _barrel.LoadAsync({this, &HomeContainerViewController::PlaceBarrel});
+  _load = BarrelTemplate().LoadAsync({this, &HomeContainerViewController::PlaceBarrel});
 }
 
 void HomeContainerViewController::PlaceBarrel() {
-  _containerView = _barrel.Instantiate<HomeContainerView>(this);
+  _containerView = BarrelTemplate().Instantiate<HomeContainerView>(this);
   _containerView->SetKind(_type);
   BarrelLoaded.Invoke();
   _barrelCreated = true;

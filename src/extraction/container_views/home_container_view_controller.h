@@ -26,8 +26,10 @@ class HomeContainerViewController final : public Component {
 
   void ShowActiveBarrel();
   void PlaceBarrel();
+  const Template& BarrelTemplate() const { return _type == HomeContainerType::AUTO ? _autoBarrel : _barrel; }
 
   Template _barrel;
+  Template _autoBarrel;
   HomeContainerType _type = HomeContainerType::NONE;
   Ref<HomeContainerView> _containerView;
   Job _load;
