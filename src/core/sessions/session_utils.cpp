@@ -9,6 +9,7 @@
 namespace Korvane::Gushmore {
 namespace {
 
+constexpr const char* kFlySessionKey = "SessionUtils.FLY_SESSION";
 constexpr const char* kSessions = "SessionUtils.SESSIONS";
 constexpr const char* kSessionStart = "SessionUtils.SESSION_START";
 constexpr const char* kSessionStop = "SessionUtils.SESSION_STOP_TIME";
@@ -67,7 +68,9 @@ void SessionUtils::CheckTheFirstSessionEvent() {
 
 std::int64_t SessionUtils::GetMinutesAfterTheFirstSession() { return Since(kFirstRun) / kTicksPerMinute; }
 
-void SessionUtils::SetFlyLastSession() { Store().SetLong("SessionUtils.FLY_SESSION", GetSessionsCount()); }
+void SessionUtils::SetFlyLastSession() { Store().SetLong(kFlySessionKey, GetSessionsCount()); }
+
+std::int64_t SessionUtils::GetFlyLastSession() { return Store().GetLong(kFlySessionKey); }
 
 void SessionUtils::AppendAdsClicksInSevenDays() { Store().AppendLong("SessionUtils.ADS_CLICKED_IN_FIRST_7_DAYS", 1); }
 

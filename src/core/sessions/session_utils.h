@@ -25,6 +25,7 @@ class SessionUtils final {
   static std::int64_t GetMinutesAfterTheFirstSession();
 
   static void SetFlyLastSession();
+  static std::int64_t GetFlyLastSession();
   static void AppendAdsClicksInSevenDays();
   static void AppendAdsShown();
   static void SetSmallPackDiamondTaken();

@@ -17,10 +17,6 @@ std::nullptr_t Unbuilt(const char* operation) {
 
 [[gnu::weak]] void OilDialogsContainer::ShowNoPumpkinsDialog() { Unbuilt(__func__); }
 
-[[gnu::weak]] void OilDialogsContainer::ShowSkipLoadingDialog(Action, Action, int, const Ref<MapMarker>&) {
-  Unbuilt(__func__);
-}
-
 [[gnu::weak]] Ref<IslandRentDialog> OilDialogsContainer::ShowIslandRentDialog() { return Unbuilt(__func__); }
 
 [[gnu::weak]] Ref<MinePremShopDialog> OilDialogsContainer::ShowMinePremShop() { return Unbuilt(__func__); }

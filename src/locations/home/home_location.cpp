@@ -1,0 +1,119 @@
+#include "locations/home/home_location.h"
+
+#include "core/boot/context.h"
+#include "core/extensions/game_extension_utils.h"
+#include "core/messaging/messenger.h"
+#include "core/premium/prem_purchase_utils.h"
+#include "core/save/data_helper.h"
+#include "core/scheduling/delayed_callback.h"
+#include "core/sessions/constants.h"
+#include "core/sessions/game_state_utils.h"
+#include "core/sessions/session_utils.h"
+#include "engine/scene/scenes.h"
+#include "extraction/containers/home_container_info_setups.h"
+#include "extraction/machines/machine_info_setups.h"
+#include "locations/home/equipment_order.h"
+#include "shop/notifications/notification_utils.h"
+#include "shop/offers/offer_type.h"
+#include "shop/premium/visitor_handler.h"
+#include "tutorial/model/tutorial_utils.h"
+#include "ui/dialogs/oil_dialogs_container.h"
+#include "ui/top_panel/common_top_panel_controller.h"
+
+namespace Korvane::Gushmore {
+
+GUSHMORE_COMPONENT(HomeLocation);
+
+namespace {
+
+constexpr double kWheelDelay = 0.25;
+constexpr float kCompensationDelay = 0.05F;
+constexpr float kNewPlayerOfferDelay = 0.01F;
+constexpr Ticks kNewPlayerOfferDuration = kTicksPerHour;
+
+bool IsFinished(TUTOR_NAME_ID step) { return TutorialUtils::IsFinished(TUTOR_BRANCH::MAIN, step); }
+
+}  // namespace
+
+void HomeLocation::Declare(Fields& fields) {
+  fields("customPumpsButton", _customPumpsButton)("fly", _fly)("flyDelay", _flyDelay);
+}
+
+void HomeLocation::Init(const Ref<OilDialogsContainer>& dialogsContainer,
+                        const Ref<CommonLocationController>& locationController) {
+  LocationBase::Init(dialogsContainer, locationController);
+  TryShowCompensation();
+  _customPumpsButton->OnClick.Add(this, &HomeLocation::ShowCustomItemsDialog);
+  if (IsFinished(TUTOR_NAME_ID::MEET_WITH_CHESTS)) CallSpin();
+  if (IsFinished(TUTOR_NAME_ID::WAIT_UNTIL_TASKS_WILL_BE_CLOSED)) TryRequestNotificationDialog();
+}
+
+void HomeLocation::OnEnable() {
+  if (Context::Features().IsAvailable(GameExtensionType::EXTENSION_FLY) &&
+      SessionUtils::GetFlyLastSession() != SessionUtils::GetSessionsCount()) {
+    Messenger::AddListener(MessengerKeys::HOME_MACHINE_EXTRACTION, this, &HomeLocation::StartFly);
+  }
+  if (Context::DataHelper().GetLong(FIRST_TIME_SPECIAL_OFFERS_SHOWN) == 0) TryShowSpecialFirstTime();
+}
+
+void HomeLocation::OnDisable() { Messenger::RemoveListeners(this); }
+
+void HomeLocation::OnApplicationQuit() {
+  Messenger::Broadcast(MessengerKeys::FORGOTTEN_PRIZES, Bundle().Set(MessengerKeys::TO_HOME, false));
+}
+
+void HomeLocation::ShowCustomItemsDialog() {
+  _dialogsContainer->ShowCustomItemsDialog(EquipmentOrder<MachineType>(), EquipmentOrder<HomeContainerType>(),
+                                           MachineInfoSetups::Shipped(), HomeContainerInfoSetups::Shipped());
+}
+
+void HomeLocation::TryShowCompensation() {
+  DataHelper& store = Context::DataHelper();
+  if (store.GetLong(Constants::PRO_PASS_COMPENSATION_CHECKED) != 0 ||
+      PremPurchaseUtils::IsPurchased({PremPurchaseType::VIP, PremPurchaseType::PRO_KIT})) {
+    if (store.GetLong(Constants::PRO_PASS_COMPENSATION_TAKEN) == 0 && store.GetLong(Constants::OLD_PLAYER) == 1) {
+      _dialogsContainer->ShowProPassOldUsers();
+    }
+    return;
+  }
+  store.SetLong(Constants::PRO_PASS_COMPENSATION_CHECKED, 1);
+  if (!GameStateUtils::IsOldPlayer()) return;
+  store.SetLong(Constants::OLD_PLAYER, 1);
+  Context::DelayedCallback().Invoke(kCompensationDelay, {this, [] { Dialogs().ShowProPassOldUsers(); }});
+}
+
+void HomeLocation::CallSpin() { Scheduler::AfterReal(kWheelDelay, {this, &HomeLocation::TryShowDailyWheel}); }
+
+void HomeLocation::TryShowDailyWheel() {
+  if (VisitorHandler::GetVisitsCount(VisitType::PREM_SHOP) <= 0 || _dialogsContainer->IsDialogActive()) return;
+  const DateTime lastTurn = DateTime::FromTicks(SessionUtils::GetWheelTurnLastTime());
+  const DateTime today = Clock::UtcNow();
+  if (lastTurn.day != today.day || lastTurn.month != today.month) _dialogsContainer->ShowDailyWheelDialog();
+}
+
+void HomeLocation::TryRequestNotificationDialog() {
+  if (!NotificationUtils::IsNotificationPermissionRequest()) _dialogsContainer->ShowNotificationDialog();
+}
+
+void HomeLocation::TryShowSpecialFirstTime() {
+  if (PremPurchaseUtils::IsPurchased(PremPurchaseType::PRO_KIT) || !IsFinished(TUTOR_NAME_ID::MINE_MEETING_IN_MAP))
+    return;
+  DataHelper& store = Context::DataHelper();
+  store.SetLong(Constants::NEW_PLAYER_OFFERS_SHOWN, 1);
+  store.SetLong(FIRST_TIME_SPECIAL_OFFERS_SHOWN, 1);
+  store.SetLong(EnumName(OfferType::NEW_PLAYERS_OFFER), Clock::UtcTicks() + kNewPlayerOfferDuration);
+  Context::DelayedCallback().Invoke(kNewPlayerOfferDelay, {this, [] { Dialogs().ShowNewPlayerOffer(); }});
+  if (const auto panel = Scenes::Find<CommonTopPanelController>())
+    panel->SetupOfferButtons(OfferType::NEW_PLAYERS_OFFER);
+}
+
+void HomeLocation::StartFly() {
+  Messenger::RemoveListener(MessengerKeys::HOME_MACHINE_EXTRACTION, this, &HomeLocation::StartFly);
+  StartFlyDelayed(_flyDelay);
+}
+
+void HomeLocation::StartFlyDelayed(float seconds) {
+  Scheduler::AfterReal(seconds, {this, [this] { _fly.Instantiate(); }});
+}
+
+}  // namespace Korvane::Gushmore
