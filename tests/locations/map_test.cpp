@@ -1,0 +1,237 @@
+#include <algorithm>
+
+#include "core/reset/progress_reset_utils.h"
+#include "core/wallet/counter_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/widgets/scroll_view.h"
+#include "extraction/upgrades/location_upgrade_utils.h"
+#include "locations/city/city_balance.h"
+#include "locations/map/map_marker.h"
+#include "locations/map/transparent_bg_controller.h"
+#include "locations/table/location_utils.h"
+#include "platform/adverts/adverts.h"
+#include "progression/bonuses/bonuses_utils.h"
+#include "support/game_test.h"
+
+namespace Korvane::Gushmore {
+
+namespace {
+
+class MapTest : public GameTest {
+ protected:
+  static double Balance(CounterType type) { return Context::Wallet().GetCounterValue(type); }
+  static Ref<Object> Named(const std::string& path) { return Scenes::FindNamed("world/" + path); }
+
+  void PlayWith(double money) {
+    Play("early", "map", [money] { Context::Wallet().SetCounterValue(CounterType::MONEY, money); });
+  }
+
+  /// The island has the longest wait of the places that need no tutorial.
+  void PlayWithIslandOpeningIn(int minutes) {
+    Play("early", "map");
+    const Ticks wait = LocationsContainer::Get(LocationType::ISLAND).UnlockDuration();
+    LocationUtils::SetStartUnlockTime(LocationType::ISLAND, Clock::UtcTicks() - wait + minutes * kTicksPerMinute);
+    Wait(0.2);
+  }
+
+  void Choose(const std::string& place) {
+    The<ScrollView>().ScrollTo(Named("location_" + place));
+    Frames();
+    Tap("location_" + place);
+    Wait(0.3);
+  }
+
+  auto Sent(const std::string& event) const { return std::ranges::count(AnalyticsEvents(), event); }
+};
+
+TEST_F(MapTest, TheDesertIsBoughtEnteredAndVisitedAgain) {
+  Play("early", "home", [] { Context::Wallet().SetCounterValue(CounterType::MONEY, 150); });
+  Tap("mapButton");
+  UntilScene("map");
+  EXPECT_FALSE(Named("desert_building")->IsActive());
+  Choose("desert");
+  Tap("positive");
+  UntilScene("desert");
+  EXPECT_EQ(Balance(CounterType::MONEY), 0);
+  EXPECT_EQ(LocationUpgradeUtils::GetUpgradesCount(LocationUpgradeType::DESERT_OILPUMP), 1);
+  EXPECT_EQ(Sent("location_open"), 1);
+
+  Tap("mapButton");
+  UntilScene("map");
+  EXPECT_TRUE(Named("desert_building")->IsActive());
+  EXPECT_FALSE(Named("desert_place/status")->IsActive());
+  Tap("location_desert");
+  Tap("location_desert");
+  Tap("location_bank");
+  UntilScene("desert");
+  EXPECT_EQ(Sent("location_visit"), 1);
+
+  Tap("mapButton");
+  UntilScene("map");
+  Choose("home");
+  EXPECT_EQ(SceneName(), "home");
+}
+
+TEST_F(MapTest, TheTutorialsMarkersAreInReachOnEntryAndTheRestByDragging) {
+  Play("early", "map");
+  for (const char* place : {"desert", "mine", "casino", "laboratory", "home", "bank"}) {
+    EXPECT_TRUE(CanTap(std::string("location_") + place)) << place;
+  }
+  for (int i = 0; i < 2; ++i) Drag({360, 500}, {360, 1100}, 0.3);
+  EXPECT_TRUE(CanTap("location_mars"));
+  for (int i = 0; i < 3; ++i) Drag({360, 1100}, {360, 400}, 0.3);
+  EXPECT_TRUE(CanTap("location_underwater"));
+  EXPECT_FALSE(CanTap("location_island")) << "it is hidden until a reset";
+  EXPECT_TRUE(Dialogs().empty());
+}
+
+TEST_F(MapTest, PurchasesWaitForTheDesertMoneyAndTheMoonStation) {
+  PlayWith(149);
+  const Ref<Image> desert = Named("location_desert")->Get<Image>();
+  EXPECT_GT(desert->Greyscale(), 0);
+  Choose("sea");
+  EXPECT_TRUE(Shows("buy the desert first"));
+
+  Context::Wallet().SetCounterValue(CounterType::MONEY, 1e10);
+  EXPECT_EQ(desert->Greyscale(), 0);
+  Wait(3);
+  Choose("asteroid");
+  EXPECT_TRUE(Shows("station on the Moon"));
+  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_FALSE(Named("asteroid_ship")->IsActive());
+
+  LocationUpgradeUtils::AppendUpgrades(LocationUpgradeType::MOON_STATION, 1);
+  Wait(3);
+  Choose("asteroid");
+  Tap("positive");
+  UntilScene("asteroid");
+  EXPECT_EQ(Balance(CounterType::MONEY), 6.2e9);
+}
+
+TEST_F(MapTest, AShortfallCoveredWithDiamondsChargesOnce) {
+  PlayWith(5990);
+  Choose("sea");
+  Tap("positive");
+  UntilDialog("NoMoneyDialog");
+  Wait(0.3);
+  EXPECT_FALSE(LocationUtils::IsOpened(LocationType::SEA));
+  Tap("ok");
+  UntilScene("sea");
+  EXPECT_LT(Balance(CounterType::DIAMONDS), 20);
+  EXPECT_GE(Balance(CounterType::MONEY), 0);
+  EXPECT_EQ(LocationUpgradeUtils::GetUpgradesCount(LocationUpgradeType::SEA_PLATFORM), 1);
+}
+
+TEST_F(MapTest, TwoFingersDoNothing) {
+  Play("early", "map");
+  Down({360, 1000}, 1);
+  Tap("location_home");
+  Wait(0.3);
+  EXPECT_EQ(SceneName(), "map");
+}
+
+TEST_F(MapTest, AWaitEndsByItself) {
+  Play("early", "map");
+  Away(29 * 60);
+  EXPECT_FALSE(LocationUtils::IsOpened(LocationType::MINE));
+  Choose("mine");
+  Away(60);
+  Frames(2);
+  EXPECT_TRUE(LocationUtils::IsOpened(LocationType::MINE));
+  EXPECT_FALSE(Named("mine_place/status")->IsActive());
+  EXPECT_TRUE(Named("forge_place/status")->IsActive());
+  EXPECT_FALSE(CanTap("diamonds")) << "there is nothing left to pay for";
+}
+
+TEST_F(MapTest, OnlyAVideoThatPaysShortensTheWait) {
+  PlayWithIslandOpeningIn(100);
+  WaitForAdverts(*this);
+  const Ticks end = LocationUtils::GetUnlockEndTime(LocationType::ISLAND);
+  Choose("island");
+  Tap("video");
+  Wait(1);
+  Tap("advert_close");
+  Wait(2.5);
+  EXPECT_EQ(LocationUtils::GetUnlockEndTime(LocationType::ISLAND), end);
+  EXPECT_THAT(TextOf("wait/label"), testing::StartsWith("01:39"));
+
+  Tap("video");
+  WatchVideo(*this);
+  Wait(3);
+  EXPECT_EQ(LocationUtils::GetUnlockEndTime(LocationType::ISLAND), end - 90 * kTicksPerMinute);
+  EXPECT_THAT(TextOf("wait/label"), testing::StartsWith("09:"));
+
+  Tap("video");
+  UntilScene("island");
+  EXPECT_TRUE(LocationUtils::IsOpened(LocationType::ISLAND));
+}
+
+TEST_F(MapTest, ASkipCostsADiamondAndOneMoreForEachWholeHour) {
+  PlayWithIslandOpeningIn(240);
+  EXPECT_TRUE(Named("location_island/plate")->IsActive()) << "a place that comes out of hiding gets its name";
+  Context::Wallet().SetCounterValue(CounterType::DIAMONDS, 3);
+  Choose("island");
+  Tap("ways/diamonds");
+  UntilDialog("NoDiamondsDialog");
+  Back();
+  Wait(0.3);
+
+  Context::Wallet().SetCounterValue(CounterType::DIAMONDS, 9);
+  const Vec2 button = Controls("ways/diamonds").at(0).at;
+  Tap(button);
+  Tap(button);
+  UntilScene("island");
+  EXPECT_EQ(Balance(CounterType::DIAMONDS), 5);
+}
+
+TEST_F(MapTest, AResetOpensTheIslandAndEndsSkipping) {
+  Play("early", "map", [] { ProgressResetUtils::AppendRestarts(); });
+  Choose("big_city");
+  EXPECT_TRUE(Dialogs().empty());
+  Choose("island");
+  EXPECT_EQ(SceneName(), "island");
+}
+
+TEST_F(MapTest, TheSkylineGrowsWithTheCity) {
+  Play("early", "map");
+  const std::vector<std::pair<int, std::string>> cases{
+      {24, ""}, {25, "map/city_1"}, {74, "map/city_2"}, {75, "map/city_3"}, {500, "map/city_4"}};
+  for (const auto& [level, picture] : cases) {
+    CityBalance::SetSavedLevel(CityUpgradeType::City, level);
+    LoadScene("map");
+    const Ref<Object> skyline = Named("skyline");
+    EXPECT_EQ(skyline->IsActive() ? skyline->Get<Image>()->GetSprite().Name() : "", picture) << level;
+    EXPECT_EQ(Named("locator")->IsActive(), level >= 100) << level;
+  }
+}
+
+TEST_F(MapTest, TheHomePumpWorksWhileItsBonusesLast) {
+  Play("early", "map");
+  BonusesUtils::SetTimeLeft(Bonuses::AUTO, 3);
+  BonusesUtils::SetTimeLeft(Bonuses::SPEED_UP, 1);
+  LoadScene("map");
+  const Ref<Animator> pump = Named("home_pump")->Get<Animator>();
+  Wait(0.5);
+  EXPECT_EQ(pump->Speed(), 3);
+  Wait(1);
+  EXPECT_EQ(pump->Speed(), 1);
+  EXPECT_TRUE(pump->IsPlaying());
+  Wait(2);
+  EXPECT_FALSE(pump->IsPlaying());
+}
+
+TEST_F(MapTest, OneSpotlightShowsAtATime) {
+  Play("early", "map");
+  auto& dusk = The<TransparentBgController>();
+  dusk.SetMask(LocationType::ISLAND);
+  dusk.SetMask(LocationType::CASINO);
+  dusk.SetMask(LocationType::SEA);
+  EXPECT_FALSE(Named("island_mask")->IsActive());
+  EXPECT_TRUE(Named("casino_mask")->IsActive());
+  dusk.Hide();
+  EXPECT_FALSE(Named("casino_mask")->IsActive());
+}
+
+}  // namespace
+
+}  // namespace Korvane::Gushmore
