@@ -2,6 +2,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/boot/context.h"
 #include "core/messaging/messenger.h"
 #include "core/sessions/constants.h"
 #include "core/sessions/session_utils.h"
@@ -13,8 +14,8 @@
 #include "locations/home/fly_controller.h"
 #include "locations/home/home_location.h"
 #include "locations/table/location_utils.h"
-#include "platform/adverts/adverts.h"
 #include "progression/equipment/rent_slot.h"
+#include "support/adverts.h"
 #include "support/game_test.h"
 
 namespace Korvane::Gushmore {
@@ -107,7 +108,7 @@ TEST_F(HomeTest, LaterFlyersCarryARubyOrMostOfTheCheapestUpgrade) {
   }
   EXPECT_THAT(offers,
               testing::UnorderedElementsAre(testing::EndsWith("1"),
-                                            testing::EndsWith(TextUtils::FormatShort(std::trunc(cheapest * 0.75)))));
+                                            testing::EndsWith(TextUtils::FormatLong(std::trunc(cheapest * 0.75)))));
 }
 
 TEST_F(HomeTest, AnOldPlayerIsOfferedThePassUntilItIsTaken) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/boot/context.h"
 #include "core/reset/progress_reset_utils.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/animation/animator.h"
@@ -9,8 +10,8 @@
 #include "locations/map/map_marker.h"
 #include "locations/map/transparent_bg_controller.h"
 #include "locations/table/location_utils.h"
-#include "platform/adverts/adverts.h"
 #include "progression/bonuses/bonuses_utils.h"
+#include "support/adverts.h"
 #include "support/game_test.h"
 
 namespace Korvane::Gushmore {
