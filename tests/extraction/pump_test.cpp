@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "casino/pump_prizes/pump_prize.h"
+#include "core/extensions/game_extension_utils.h"
 #include "core/premium/prem_purchase_utils.h"
 #include "extraction/combo/combo_progress_bar.h"
 #include "extraction/machine_views/auto_machine_view.h"
@@ -224,7 +225,10 @@ TEST_F(PumpTest, TheComboBarRunsBackAfterARestUnlessAStrokeSavesIt) {
 }
 
 TEST_F(PumpTest, LongPumpingLeavesNoObjectsBehind) {
-  PlayWith(MachineType::NORMAL, WithoutPrizes);
+  PlayWith(MachineType::NORMAL, [] {
+    WithoutPrizes();
+    Context::Features().SetStateForGameExtension(GameExtensionType::EXTENSION_FLY, GameExtensionState::CLOSED);
+  });
   const auto countAfterPumping = [this](int seconds) {
     for (int stroke = 0; stroke < 4 * seconds; ++stroke) Stroke();
     for (const Ref<PumpPrize>& ruby : Scenes::FindAll<PumpPrize>()) ruby->GetObject()->Destroy();
