@@ -34,19 +34,7 @@ std::nullptr_t Unbuilt(const char* operation) {
 
 [[gnu::weak]] void OilDialogsContainer::ShowResearchesListDialog() { Unbuilt(__func__); }
 
-[[gnu::weak]] Ref<ConstructorDialog> OilDialogsContainer::ShowConstructorDialog() { return Unbuilt(__func__); }
-
-[[gnu::weak]] Ref<ConstructorCompensationDialog> OilDialogsContainer::ShowCompensationDialog() {
-  return Unbuilt(__func__);
-}
-
 [[gnu::weak]] Ref<ForgeDialog> OilDialogsContainer::ShowForgeDialog() { return Unbuilt(__func__); }
-
-[[gnu::weak]] Ref<ItemDialog> OilDialogsContainer::ShowItemDialog() { return Unbuilt(__func__); }
-
-[[gnu::weak]] Ref<ExistingItemWarningDialog> OilDialogsContainer::ShowExistingItemWarningDialog() {
-  return Unbuilt(__func__);
-}
 
 [[gnu::weak]] Ref<ChestsDialog> OilDialogsContainer::ShowChestsDialog() { return Unbuilt(__func__); }
 
