@@ -20,23 +20,21 @@
 #include "extraction/upgrades/location_upgrades_container.h"
 #include "extraction/upgrades/machine_upgrades_container.h"
 #include "extraction/upgrades/upgrade_type.h"
+#include "extraction/upgrades_dialog/upgrades_list_dialog.h"
 #include "locations/scene/common_location_controller.h"
 #include "locations/scene/travel.h"
 #include "locations/table/location_utils.h"
 #include "shop/premium/shop_page_type.h"
-#include "ui/dialogs/dialog.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
 namespace {
 
 bool CloseUpgradesList() {
-  for (const Ref<Dialog>& dialog : Scenes::FindAll<Dialog>()) {
-    if (dialog->ClassName() != "UpgradesListDialog") continue;
-    dialog->Hide();
-    return true;
-  }
-  return false;
+  const Ref<UpgradesListDialog> list = Scenes::Find<UpgradesListDialog>();
+  if (!list) return false;
+  list->Hide();
+  return true;
 }
 
 void ShowUpgradesList(const std::vector<UpgradeRow>& rows, UpgradeType type) {
