@@ -1,0 +1,43 @@
+#include "casino/roulette/roulete_controller.h"
+
+#include "casino/roulette/roulette_dialog.h"
+#include "casino/roulette/roulette_spin.h"
+#include "casino/wallet/casino_analytics.h"
+#include "core/audio/play_sound.h"
+#include "engine/widgets/button.h"
+
+namespace Korvane::Gushmore {
+
+GUSHMORE_COMPONENT(RouleteController);
+
+void RouleteController::Declare(Fields& fields) {
+  fields("dialog", _dialog)("wheel", _wheel)("ball", _ball)("setup", _setup);
+}
+
+void RouleteController::Start() { _dialog->StartButton()->OnClick.Add(this, &RouleteController::StartRoulette); }
+
+void RouleteController::StartRoulette() {
+  if (!_dialog->IsBetMade()) return _dialog->ShowToast("casino_bet_dialog_title");
+  _dialog->BeginRoulette();
+  PlaySound("casino_roulette_process");
+  StartRoutine(Spin());
+  ReportCasinoEvent({CasinoEventType::open_roulette, "action", CasinoEventType::press_start});
+}
+
+Routine RouleteController::Spin() {
+  RouletteSpin spin(*_setup);
+  bool stopSoundPlayed = false;
+  while (!spin.IsOver()) {
+    spin.Advance(Time::Delta());
+    _wheel->SetRotation(spin.WheelAngle());
+    _ball->SetLocalPosition(spin.BallPosition());
+    if (!stopSoundPlayed && spin.HasBallLeftRim()) {
+      stopSoundPlayed = true;
+      PlaySound("casino_roulette_finish");
+    }
+    co_await NextFrame();
+  }
+  _dialog->EndRoulette(spin.Result());
+}
+
+}  // namespace Korvane::Gushmore
