@@ -9,16 +9,12 @@
 
 namespace Korvane::Gushmore {
 
-namespace {
-
-double StepOf(double amount) {
-  const double whole = RoundToEven(amount);
+double SimpleCountChooseDialog::Step() const {
+  const double whole = RoundToEven(_currentBet);
   double step = 1;
   while (whole / step >= 10) step *= 10;
   return step;
 }
-
-}  // namespace
 
 void SimpleCountChooseDialog::Declare(Fields& fields) {
   fields("plusButton", _plusButton)("minusButton", _minusButton)("yesButton", _yesButton)("noButton", _noButton);
@@ -34,13 +30,13 @@ void SimpleCountChooseDialog::Start() {
 }
 
 void SimpleCountChooseDialog::Minus() {
-  _currentBet = std::max(0.0, _currentBet - StepOf(_currentBet));
+  _currentBet = std::max(0.0, _currentBet - Step());
   UpdateView();
 }
 
 void SimpleCountChooseDialog::Plus() {
   const double limit = Limit();
-  if (const double step = StepOf(_currentBet); _currentBet + step <= limit) {
+  if (const double step = Step(); _currentBet + step <= limit) {
     _currentBet += step;
   } else {
     for (double smaller = step / 10; smaller >= 1; smaller /= 10) {

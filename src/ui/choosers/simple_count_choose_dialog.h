@@ -12,7 +12,7 @@ class SimpleCountChooseDialog : public Dialog {
   /// 1,500 becomes 500, and 500 becomes 400.
   void Minus();
   /// Where a whole step would pass the limit, adds each smaller power of ten that still fits.
-  void Plus();
+  virtual void Plus();
 
  protected:
   /// Binds the buttons that the template has.
@@ -23,6 +23,8 @@ class SimpleCountChooseDialog : public Dialog {
   /// The yes button.
   virtual void Confirm() = 0;
   virtual void UpdateView();
+  /// 1 up to 9, 10 up to 99, and so on.
+  double Step() const;
 
   Ref<Text> _chosenAmount;
   double _currentBet = 0;

@@ -143,8 +143,7 @@ class OilDialogsContainer final : public DialogsContainer {
 
   // The casino
   void ShowMakeBetDialog(const ObjectRef& parent, MakeBetDialogPlace type, std::int64_t possiblePrize,
-                         bool possibleEnabled, int buttonId, Action action, double availableBetsSilver,
-                         double availableBetsGold);
+                         bool possibleEnabled, int buttonId, Action action = nullptr, double availableBetsSilver = 0);
   void ShowBuyTokensDialog();
   void ShowRouleteDialog();
   void ShowSlotsDialog();

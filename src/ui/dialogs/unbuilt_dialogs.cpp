@@ -42,19 +42,6 @@ std::nullptr_t Unbuilt(const char* operation) {
   return Unbuilt(__func__);
 }
 
-[[gnu::weak]] void OilDialogsContainer::ShowMakeBetDialog(const ObjectRef&, MakeBetDialogPlace, std::int64_t, bool, int,
-                                                          Action, double, double) {
-  Unbuilt(__func__);
-}
-
-[[gnu::weak]] void OilDialogsContainer::ShowBuyTokensDialog() { Unbuilt(__func__); }
-
-[[gnu::weak]] void OilDialogsContainer::ShowRouleteDialog() { Unbuilt(__func__); }
-
-[[gnu::weak]] void OilDialogsContainer::ShowSlotsDialog() { Unbuilt(__func__); }
-
-[[gnu::weak]] void OilDialogsContainer::ShowBugsDialog() { Unbuilt(__func__); }
-
 [[gnu::weak]] void OilDialogsContainer::ShowCasinoWheelDialog() { Unbuilt(__func__); }
 
 [[gnu::weak]] void OilDialogsContainer::ShowDailyWheelDialog() { Unbuilt(__func__); }
