@@ -3,7 +3,7 @@
 #include "casino/betting/buy_tokens_dialog.h"
 #include "casino/roulette/roulette_spin.h"
 #include "casino/slots/slots_spin.h"
-#include "engine/base/random.h"
+#include "engine/base/format.h"
 #include "support/game_test.h"
 
 namespace Korvane::Gushmore {

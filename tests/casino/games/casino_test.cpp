@@ -8,6 +8,7 @@
 #include "core/boot/context.h"
 #include "core/messaging/messenger.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "support/adverts.h"
 #include "support/game_test.h"
