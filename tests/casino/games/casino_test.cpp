@@ -149,7 +149,7 @@ TEST_F(CasinoTest, TokensThatWereNotPaidForAreNeitherCreditedNorReported) {
   EXPECT_EQ(Has(CASINO_TOKENS), 0);
   EXPECT_THAT(AnalyticsEvents(), Not(Contains("bar_tokens_trade")));
 
-  Taps({"confirm", "positive"});
+  Taps({"confirm", "ok"});
   EXPECT_EQ(Has(CASINO_TOKENS), 2);
   EXPECT_EQ(Has(MONEY), 0);
   EXPECT_LT(Has(DIAMONDS), 1000);
