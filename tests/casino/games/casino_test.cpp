@@ -6,6 +6,7 @@
 #include "casino/slots/slots_utils.h"
 #include "casino/wallet/casino_utils.h"
 #include "core/boot/context.h"
+#include "core/grants/game_balance_utils.h"
 #include "core/messaging/messenger.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/base/format.h"
@@ -151,8 +152,8 @@ TEST_F(CasinoTest, TokensThatWereNotPaidForAreNeitherCreditedNorReported) {
 
   Taps({"confirm", "ok"});
   EXPECT_EQ(Has(CASINO_TOKENS), 2);
-  EXPECT_EQ(Has(MONEY), 0);
-  EXPECT_LT(Has(DIAMONDS), 1000);
+  EXPECT_EQ(Has(MONEY), GameBalanceUtils::GetDiamondPrice() - 100);
+  EXPECT_EQ(Has(DIAMONDS), 999);
   EXPECT_THAT(AnalyticsEvents(), Contains("bar_tokens_trade"));
 }
 
