@@ -1,5 +1,6 @@
 #include "core/grants/purchase_utils.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/boot/in_game_services_handler.h"
@@ -39,6 +40,17 @@ bool PurchaseUtils::CheckChipsAndShowDialogIfNeed(double chipsRequired, Action o
   if (Balance(CounterType::DIAMONDS) + Balance(CounterType::LABORATORY_VALUES) >= chipsRequired) return true;
   Catalogue().ShowNoChipsDialog(chipsRequired, std::move(onPositive), std::move(onNegative));
   return false;
+}
+
+bool PurchaseUtils::PayChips(double price, const std::string& source, const Action& onPaid) {
+  if (!CheckChipsAndShowDialogIfNeed(price)) return false;
+  const double chips = std::min(Balance(CounterType::LABORATORY_VALUES), price);
+  const Action pay = Action::Unowned([chips, source, onPaid] {
+    Context::Wallet().AppendCounterValue(CounterType::LABORATORY_VALUES, -chips, 0, source);
+    onPaid();
+  });
+  chips < price ? Catalogue().ShowNoChipsDialog(price - chips, pay, nullptr) : pay();
+  return true;
 }
 
 bool PurchaseUtils::CheckToysAndShowDialogIfNeed(double toysRequired) {

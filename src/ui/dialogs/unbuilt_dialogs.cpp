@@ -25,17 +25,6 @@ std::nullptr_t Unbuilt(const char* operation) {
 
 [[gnu::weak]] Ref<TasksListDialog> OilDialogsContainer::ShowTasksListDialog() { return Unbuilt(__func__); }
 
-[[gnu::weak]] Ref<CustomItemsDialog> OilDialogsContainer::ShowCustomItemsDialog(const std::vector<MachineType>&,
-                                                                                const std::vector<HomeContainerType>&,
-                                                                                const MachineInfoSetups&,
-                                                                                const HomeContainerInfoSetups&) {
-  return Unbuilt(__func__);
-}
-
-[[gnu::weak]] void OilDialogsContainer::ShowResearchesListDialog() { Unbuilt(__func__); }
-
-[[gnu::weak]] Ref<ForgeDialog> OilDialogsContainer::ShowForgeDialog() { return Unbuilt(__func__); }
-
 [[gnu::weak]] Ref<ChestsDialog> OilDialogsContainer::ShowChestsDialog() { return Unbuilt(__func__); }
 
 [[gnu::weak]] Ref<ChestOpenDialog> OilDialogsContainer::ShowChestOpenDialog(std::int64_t, ChestType) {
