@@ -10,8 +10,8 @@
 #include "core/sessions/game_state_utils.h"
 #include "core/sessions/session_utils.h"
 #include "engine/scene/scenes.h"
-#include "extraction/containers/home_container_info_setups.h"
-#include "extraction/machines/machine_info_setups.h"
+#include "extraction/containers/home_container_type.h"
+#include "extraction/machines/machine_type.h"
 #include "locations/home/equipment_order.h"
 #include "shop/notifications/notification_utils.h"
 #include "shop/offers/offer_type.h"
@@ -63,8 +63,7 @@ void HomeLocation::OnApplicationQuit() {
 }
 
 void HomeLocation::ShowCustomItemsDialog() {
-  _dialogsContainer->ShowCustomItemsDialog(EquipmentOrder<MachineType>(), EquipmentOrder<HomeContainerType>(),
-                                           MachineInfoSetups::Shipped(), HomeContainerInfoSetups::Shipped());
+  _dialogsContainer->ShowCustomItemsDialog(EquipmentOrder<MachineType>(), EquipmentOrder<HomeContainerType>());
 }
 
 void HomeLocation::TryShowCompensation() {

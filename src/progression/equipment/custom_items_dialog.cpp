@@ -160,8 +160,7 @@ void CustomItemsDialog::OpenAllBarrelsAndPumps() {
 }
 
 Ref<CustomItemsDialog> OilDialogsContainer::ShowCustomItemsDialog(
-    const std::vector<MachineType>& machineTypes, const std::vector<HomeContainerType>& homeContainerTypes,
-    const MachineInfoSetups&, const HomeContainerInfoSetups&) {
+    const std::vector<MachineType>& machineTypes, const std::vector<HomeContainerType>& homeContainerTypes) {
   Context::Analytics().SendEvent(AmplitudeEventsKeys::ui_change_equipment_show);
   return Open<CustomItemsDialog>("dialogs/custom_items_dialog_list",
                                  [&](CustomItemsDialog& dialog) { dialog.Setup(machineTypes, homeContainerTypes); });

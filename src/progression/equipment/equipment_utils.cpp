@@ -9,6 +9,7 @@
 #include "core/boot/context.h"
 #include "core/save/data_helper.h"
 #include "core/wallet/counter_manager.h"
+#include "events/christmas/christmas_utils.h"
 #include "events/holidays/holiday_utils.h"
 #include "extraction/containers/home_container_utils.h"
 #include "extraction/machines/machine_utils.h"
@@ -59,6 +60,7 @@ void EquipmentUtils::BuyWithHolidayCurrency(const CustomItemData& item) {
   item.IsPump() ? HolidayUtils::SetHolidayMachineCollected(holiday)
                 : HolidayUtils::SetHolidayContainerCollected(holiday);
   SetPurchased(item);
+  if (holiday == HolidayType::CHRISTMAS) ChristmasUtils::AppendGiftsCount(-item.Price());
 }
 
 void EquipmentUtils::SetApplied(const CustomItemData& item) {

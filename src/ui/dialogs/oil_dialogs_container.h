@@ -21,10 +21,8 @@ class DebugDialog;
 class ExistingItemWarningDialog;
 class ForgeDialog;
 class HolidayPurchaseDialog;
-class HomeContainerInfoSetups;
 class IslandRentDialog;
 class ItemDialog;
-class MachineInfoSetups;
 class MapMarker;
 class MinePremShopDialog;
 class MiniPumpController;
@@ -127,9 +125,7 @@ class OilDialogsContainer final : public DialogsContainer {
 
   // Equipment, research and crafting
   Ref<CustomItemsDialog> ShowCustomItemsDialog(const std::vector<MachineType>& machineTypes,
-                                               const std::vector<HomeContainerType>& homeContainerTypes,
-                                               const MachineInfoSetups& machineSetups,
-                                               const HomeContainerInfoSetups& barrelSetups);
+                                               const std::vector<HomeContainerType>& homeContainerTypes);
   void ShowResearchesListDialog();
   Ref<ConstructorDialog> ShowConstructorDialog();
   Ref<ConstructorCompensationDialog> ShowCompensationDialog();

@@ -1,0 +1,60 @@
+#include "core/boot/context.h"
+#include "core/wallet/counter_manager.h"
+#include "engine/text/text.h"
+#include "extraction/containers/home_container_utils.h"
+#include "extraction/machines/machine_utils.h"
+#include "progression/research/research_utils.h"
+#include "support/game_test.h"
+#include "ui/lists/recycle_list_view.h"
+
+namespace Korvane::Gushmore {
+
+namespace {
+
+class ResearchDialogTest : public GameTest {
+ protected:
+  static std::string FirstTitle() { return The<RecycleListView>().RowAt(0)->Find("title")->Get<Text>()->GetText(); }
+
+  void OpenList() {
+    Tap("researchesButton");
+    Wait(0.3);
+  }
+};
+
+TEST_F(ResearchDialogTest, AResearchIsPaidForAndCompletesWhileAway) {
+  Play("mid", "laboratory", [] { Context::Wallet().SetCounterValue(CounterType::LABORATORY_VALUES, 20); });
+  OpenList();
+  ASSERT_EQ(Controls("research").size(), 1U);
+  Tap("research");
+  EXPECT_EQ(Context::Wallet().GetCounterValue(CounterType::LABORATORY_VALUES), 0);
+  EXPECT_EQ(FirstTitle(), "Shaker barrel");
+  EXPECT_EQ(TextOf("timer/label"), "60:00");
+
+  Restart(3601, "laboratory");
+  EXPECT_TRUE(HomeContainerUtils::IsHomeContainerOwned(HomeContainerType::ACCELEROMETER));
+  OpenList();
+  EXPECT_TRUE(Shows("Done"));
+}
+
+TEST_F(ResearchDialogTest, ACountdownEndsOnlyItsOwnResearchAndMovesItToTheTop) {
+  Play("mid", "laboratory", [] {
+    ResearchUtils::StartResearch(ResearchType::PUMP_CLICK);
+    ResearchUtils::SetStartResearchTime(ResearchType::PUMP_COWBOY, Clock::UtcTicks() - 30 * kTicksPerMinute);
+  });
+  OpenList();
+  EXPECT_EQ(FirstTitle(), "Button pump");
+
+  // The rows now serve other researches, and the hour ends out of sight.
+  Wheel({360, 700}, -30);
+  Wait(0.5);
+  Skip(1800);
+  Wheel({360, 700}, 30);
+  Wait(0.5);
+  EXPECT_EQ(FirstTitle(), "Cowboy pump");
+  EXPECT_TRUE(MachineUtils::IsMachineOwned(MachineType::COWBOY));
+  EXPECT_EQ(ResearchUtils::GetCompletedCount(), 1);
+}
+
+}  // namespace
+
+}  // namespace Korvane::Gushmore
