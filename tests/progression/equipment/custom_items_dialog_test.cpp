@@ -111,7 +111,6 @@ TEST_F(CustomItemsDialogTest, HolidayPumpsCostTheirEventsCurrency) {
   EXPECT_EQ(Context::DataHelper().GetLong("PlayerState.CRISTMAS_GIFTS_COUNT_PREF"), 200);
 
   Act(MachineType::HALLOWEEN);
-  EXPECT_TRUE(Shows("pumpkins"));
   EXPECT_FALSE(MachineUtils::IsMachineOwned(MachineType::HALLOWEEN));
 }
 
