@@ -5,8 +5,10 @@
 #include "core/boot/context.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/base/numbers.h"
+#include "engine/scene/scenes.h"
 #include "locations/contracts/contract_controller.h"
 #include "locations/mine/mine_utils.h"
+#include "progression/bonus_views/bonus_controller.h"
 #include "progression/bonuses/bonuses_utils.h"
 
 namespace Korvane::Gushmore {
@@ -18,8 +20,10 @@ void StartMultiplier(Bonuses multiplier, std::int64_t seconds) {
 }
 
 void Activate(Bonuses bonus) {
-  BonusesUtils::SetPlayerPrefsBonusActive(bonus, true);
+  if (bonus != Bonuses::X2) BonusesUtils::SetPlayerPrefsBonusActive(bonus, true);
   BonusesUtils::RecordStart(bonus);
+  // At home the countdowns would otherwise never learn of it.
+  if (const auto home = Scenes::Find<BonusController>()) home->TakeOver(bonus);
 }
 
 void ApplyBonus(PrizeType type, std::int64_t minutes) {
@@ -37,7 +41,7 @@ void ApplyBonus(PrizeType type, std::int64_t minutes) {
     Activate(Bonuses::DRONE);
   } else if (type == PrizeType::BONUS_X2) {
     StartMultiplier(Bonuses::X2, BonusesUtils::GetBonusDuration(Bonuses::X2));
-    BonusesUtils::RecordStart(Bonuses::X2);
+    Activate(Bonuses::X2);
   }
 }
 

@@ -21,10 +21,6 @@ std::nullptr_t Unbuilt(const char* operation) {
 
 [[gnu::weak]] Ref<MinePremShopDialog> OilDialogsContainer::ShowMinePremShop() { return Unbuilt(__func__); }
 
-[[gnu::weak]] Ref<TaskDialog> OilDialogsContainer::ShowTasksDialog() { return Unbuilt(__func__); }
-
-[[gnu::weak]] Ref<TasksListDialog> OilDialogsContainer::ShowTasksListDialog() { return Unbuilt(__func__); }
-
 [[gnu::weak]] Ref<ChestsDialog> OilDialogsContainer::ShowChestsDialog() { return Unbuilt(__func__); }
 
 [[gnu::weak]] Ref<ChestOpenDialog> OilDialogsContainer::ShowChestOpenDialog(std::int64_t, ChestType) {
