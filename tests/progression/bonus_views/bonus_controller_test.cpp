@@ -191,7 +191,7 @@ TEST_F(BonusTest, TheAutoButtonWaitsForTheTutorial) {
 
 TEST_F(BonusTest, ButtonsAppearByThemselvesButNotAfterAVideoNorWhileClosedOrRunning) {
   PlayWithTimeLeft();
-  Context::Features().SetStateForGameExtension(GameExtensionType::EXTENSION_BONUS_DRONE, GameExtensionState::CLOSE);
+  Context::Features().SetStateForGameExtension(GameExtensionType::EXTENSION_BONUS_DRONE, GameExtensionState::CLOSED);
   LoadScene("home");
   BonusesUtils::SetPlayerPrefsBonusActive(Bonuses::AUTO, true);
   const auto offeredWithin = [this](int seconds) {

@@ -3,6 +3,7 @@
 #include "core/boot/context.h"
 #include "core/messaging/messenger.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/base/format.h"
 #include "engine/content/template.h"
 #include "locations/table/location_utils.h"
 #include "progression/tasks/task_utils.h"
