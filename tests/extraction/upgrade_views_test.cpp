@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Places, PlaceTest,
                          testing::Values(LocationType::DESERT, LocationType::SEA, LocationType::WAR, LocationType::MOON,
                                          LocationType::ASTEROID, LocationType::MARS, LocationType::UNDERWATER,
                                          LocationType::SIBERIA, LocationType::JUNGLE, LocationType::CAVE,
-                                         LocationType::ISLAND),
+                                         LocationType::ISLAND, LocationType::MINE),
                          [](const auto& test) { return std::string(EnumName(test.param)); });
 
 }  // namespace

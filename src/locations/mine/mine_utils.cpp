@@ -20,13 +20,14 @@ struct Stock {
   const char* key;
   MessengerKeys message;
   bool reportsGrants;
+  double batchPrice;
 };
 
 const Stock& StockOf(MineGameToolType tool) {
   static const std::vector<Stock> kStocks = {
-      {PICK, "MineUtils.PICKS", MessengerKeys::PICKS_COUNT_CHANGED, true},
-      {DYNAMITE, "MineUtils.DYNAMITES_SMALL", MessengerKeys::DYNAMITES_SMALL_COUNT_CHANGED, false},
-      {DYNAMITE_BIG, "MineUtils.DYNAMITES_BIG", MessengerKeys::DYNAMITES_BIG_COUNT_CHANGED, true},
+      {PICK, "MineUtils.PICKS", MessengerKeys::PICKS_COUNT_CHANGED, true, 500'000},
+      {DYNAMITE, "MineUtils.DYNAMITES_SMALL", MessengerKeys::DYNAMITES_SMALL_COUNT_CHANGED, false, 1'000'000},
+      {DYNAMITE_BIG, "MineUtils.DYNAMITES_BIG", MessengerKeys::DYNAMITES_BIG_COUNT_CHANGED, true, 3'000'000},
   };
   return RowOf(kStocks, tool);
 }
@@ -68,6 +69,10 @@ std::int64_t MineUtils::AppendAmount(MineGameToolType tool, std::int64_t amount,
   }
   return total;
 }
+
+MessengerKeys MineUtils::GetCountMessage(MineGameToolType tool) { return StockOf(tool).message; }
+
+double MineUtils::GetProductionPrice(MineGameToolType tool) { return StockOf(tool).batchPrice; }
 
 void MineUtils::StartPlantProduction(MineGameToolType tool) { SetStartProductionTime(tool, Clock::UtcTicks()); }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/messaging/messenger_keys.h"
 #include "engine/base/clock.h"
 #include "locations/mine/mine_game_tool_type.h"
 
@@ -20,7 +21,11 @@ class MineUtils final {
   /// The same by tool; both throw `std::out_of_range` for `NONE`.
   static std::int64_t GetAmount(MineGameToolType tool);
   static std::int64_t AppendAmount(MineGameToolType tool, std::int64_t amount, float delay = 0);
+  /// The message that announces a change of the stock.
+  static MessengerKeys GetCountMessage(MineGameToolType tool);
 
+  /// The money that one batch costs.
+  static double GetProductionPrice(MineGameToolType tool);
   static void StartPlantProduction(MineGameToolType tool);
   static void ClearPlantProduction(MineGameToolType tool);
   static void SetStartProductionTime(MineGameToolType tool, Ticks startTime);

@@ -1,0 +1,57 @@
+#include "core/messaging/messenger.h"
+#include "engine/base/clock.h"
+#include "locations/mine/mine_test.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+using MinePlantsTest = MineTest;
+
+TEST_F(MinePlantsTest, APlantIsPaidWorksThroughARestartAndIsCollected) {
+  Play("mid", "mine");
+  EXPECT_EQ(Controls("make").size(), 1U);
+  const double money = Balance(CounterType::MONEY);
+  Tap("make");
+  EXPECT_EQ(Balance(CounterType::MONEY), money - 500'000);
+  EXPECT_FALSE(CanTap("make"));
+
+  Restart(9 * 60, "mine");
+  EXPECT_FALSE(CanTap("get"));
+  Away(60);
+  Wait(0.1);
+  int created = 0;
+  Messenger::AddListener(MessengerKeys::MINE_TOOL_CREATED, Action::Unowned([&created] { ++created; }));
+  Tap("get");
+  EXPECT_EQ(Stock(PICK), 10);
+  EXPECT_TRUE(CanTap("make"));
+  Wait(2);
+  EXPECT_EQ(Stock(PICK), 15);
+  EXPECT_EQ(created, 5);
+  EXPECT_EQ(TextOf("picks/label"), "x15");
+}
+
+TEST_F(MinePlantsTest, ToolsStillFlyingWhenTheSceneEndsAreGranted) {
+  Play("late", "mine", [] {
+    for (const auto tool : {DYNAMITE, DYNAMITE_BIG})
+      MineUtils::SetStartProductionTime(tool, Clock::UtcTicks() - kTicksPerHour);
+  });
+  const auto small = Stock(DYNAMITE);
+  const auto big = Stock(DYNAMITE_BIG);
+  Tap("mine_small_dynamite_plant/controls/get");
+  Tap("mine_big_dynamite_plant/controls/get");
+  LoadScene("desert");
+  Wait(2);
+  EXPECT_EQ(Stock(DYNAMITE), small + 3);
+  EXPECT_EQ(Stock(DYNAMITE_BIG), big + 2);
+}
+
+TEST_F(MinePlantsTest, WithoutTheMoneyNothingStartsAndTheShortfallIsOffered) {
+  Play("mid", "mine", [] { Context::Wallet().SetCounterValue(CounterType::MONEY, 499'999); });
+  Tap("make");
+  EXPECT_TRUE(HasDialog("NoMoneyDialog"));
+  EXPECT_EQ(MineUtils::GetStartProductionTime(PICK), 0);
+  EXPECT_EQ(Balance(CounterType::MONEY), 499'999);
+}
+
+}  // namespace
+}  // namespace Korvane::Gushmore
