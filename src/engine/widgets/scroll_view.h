@@ -28,6 +28,7 @@ class ScrollView final : public Component, public IDragHandler, public IWheelHan
   Vec2 PositionOf(const ObjectRef& item) const;
   void ScrollTo(const ObjectRef& item) { SetNormalizedPosition(PositionOf(item)); }
 
+  void SetVertical(bool scrolls) { _vertical = scrolls; }
   void StopMovement();
   bool IsDragging() const { return _drag.has_value(); }
 

@@ -14,6 +14,7 @@
 #include "extraction/machines/machine_type.h"
 #include "locations/home/equipment_order.h"
 #include "shop/notifications/notification_utils.h"
+#include "shop/offers/offer_button.h"
 #include "shop/offers/offer_type.h"
 #include "shop/premium/visitor_handler.h"
 #include "tutorial/model/tutorial_utils.h"
@@ -98,6 +99,7 @@ void HomeLocation::TryShowSpecialFirstTime() {
   if (PremPurchaseUtils::IsPurchased(PremPurchaseType::PRO_KIT) || !IsFinished(TUTOR_NAME_ID::MINE_MEETING_IN_MAP))
     return;
   DataHelper& store = Context::DataHelper();
+  OfferButton::ActiveOfferPlacement() = OfferPlacement::WINDOW;
   store.SetLong(Constants::NEW_PLAYER_OFFERS_SHOWN, 1);
   store.SetLong(FIRST_TIME_SPECIAL_OFFERS_SHOWN, 1);
   store.SetLong(EnumName(OfferType::NEW_PLAYERS_OFFER), Clock::UtcTicks() + kNewPlayerOfferDuration);

@@ -51,27 +51,6 @@ std::nullptr_t Unbuilt(const char* operation) {
   Unbuilt(__func__);
 }
 
-[[gnu::weak]] void OilDialogsContainer::ShowPremShopDialog(ShopPageType) { Unbuilt(__func__); }
-
-[[gnu::weak]] Ref<PremInfoDialog> OilDialogsContainer::ShowPremShopInfoDialog(const PremPurchase&, ShopPageType) {
-  return Unbuilt(__func__);
-}
-
-[[gnu::weak]] Ref<PremShopKitDialog> OilDialogsContainer::ShowPremKitInfoDialog(PremKitType, const PremPurchase&,
-                                                                                ShopPageType) {
-  return Unbuilt(__func__);
-}
-
-[[gnu::weak]] void OilDialogsContainer::ShowPremCompletedDialog(PremPurchaseType) { Unbuilt(__func__); }
-
-[[gnu::weak]] Ref<VipPacksDialog> OilDialogsContainer::ShowVipPacksDialog() { return Unbuilt(__func__); }
-
-[[gnu::weak]] void OilDialogsContainer::ShowNewPlayerOffer() { Unbuilt(__func__); }
-
-[[gnu::weak]] void OilDialogsContainer::ShowPremOffer() { Unbuilt(__func__); }
-
-[[gnu::weak]] void OilDialogsContainer::ShowNoAds() { Unbuilt(__func__); }
-
 [[gnu::weak]] Ref<SettingsDialog> OilDialogsContainer::ShowSettingsDialog() { return Unbuilt(__func__); }
 
 [[gnu::weak]] Ref<RateDialog> OilDialogsContainer::ShowRateDialog() { return Unbuilt(__func__); }

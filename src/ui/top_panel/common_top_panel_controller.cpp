@@ -24,7 +24,9 @@
 #include "locations/scene/common_location_controller.h"
 #include "locations/scene/travel.h"
 #include "locations/table/location_utils.h"
+#include "shop/offers/offer_button.h"
 #include "shop/premium/shop_page_type.h"
+#include "shop/vip/vip_button.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
@@ -142,6 +144,11 @@ void CommonTopPanelController::SetupShop() {
 }
 
 void CommonTopPanelController::SetupVip() {
+  VipButton& badge = *_vipButton->GetObject()->GetInChildren<VipButton>(Search::All);
+  badge.SetNoKit();
+  for (const auto kit : {PremPurchaseType::START_KIT, PremPurchaseType::PRO_KIT, PremPurchaseType::VIP}) {
+    if (PremPurchaseUtils::IsPurchased(kit)) badge.SetKit(kit);
+  }
   _vipButton->OnClick.RemoveAll(this);
   if (PremPurchaseUtils::IsPurchased(PremPurchaseType::VIP)) return;
   _vipButton->OnClick.Add(this, [] { Dialogs().ShowPremShopDialog(ShopPageType::KITS); });
@@ -164,8 +171,9 @@ void CommonTopPanelController::SetupOfferButtons(OfferType key) {
   }
   const Ref<Object>& badge = isVip ? _vipOffer : _newPlayersOffer;
   const char* startedKey = isVip ? Constants::PREM_OFFER_SHOWN : Constants::NEW_PLAYER_OFFERS_SHOWN;
-  if (!badge || Context::DataHelper().GetLong(startedKey) != 1) return;
+  if (!badge || badge->IsDestroyed() || Context::DataHelper().GetLong(startedKey) != 1) return;
   badge->SetActive(true);
+  badge->Get<OfferButton>()->Setup(key);
 }
 
 void CommonTopPanelController::ShowLocationUpgradesDialog() {

@@ -1,0 +1,19 @@
+#include "shop/premium/prem_shop_baner.h"
+
+#include "core/premium/prem_purchase_utils.h"
+#include "ui/dialogs/oil_dialogs_container.h"
+
+namespace Korvane::Gushmore {
+
+GUSHMORE_COMPONENT(PremShopBaner);
+
+void PremShopBaner::Declare(Fields& fields) {
+  PremShopElement::Declare(fields);
+  fields("kitType", _kitType);
+}
+
+bool PremShopBaner::IsBought() const { return PremPurchaseUtils::IsPurchased(PurchaseType()); }
+
+void PremShopBaner::OpenDetails() { Dialogs().ShowPremKitInfoDialog(_kitType, Purchase(), PageType()); }
+
+}  // namespace Korvane::Gushmore

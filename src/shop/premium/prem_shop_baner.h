@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/premium/prem_kit_type.h"
+#include "shop/premium/prem_shop_element.h"
+
+namespace Korvane::Gushmore {
+
+/// The shop's tile of a kit.
+class PremShopBaner final : public PremShopElement {
+ public:
+  void Declare(Fields& fields) override;
+
+ private:
+  bool IsBought() const override;
+  void OpenDetails() override;
+
+  PremKitType _kitType = PremKitType::START;
+};
+
+}  // namespace Korvane::Gushmore
