@@ -96,7 +96,7 @@ TEST_F(ShopTest, ChestsAreBoughtForDiamondsUntilTheyRunOut) {
 
 TEST_F(ShopTest, EquipmentIsNotSoldToAPlayerWhoHasIt) {
   PlayWith(120);
-  MachineUtils::SetMachineOwned(MachineType::SILVER_DOUBLE);
+  MachineUtils::SetMachineOwned(MachineType::SILVER_DOUBLE, true);
   TapThrough({"shopButton", "pumpsTab"});
   EXPECT_FALSE(CanTap("pumpSilverDouble"));
   EXPECT_TRUE(CanTap("silverKit"));
@@ -204,7 +204,7 @@ TEST_F(ShopTest, AnOfferStartsCountsDownAndEndsWithItsDialog) {
   EXPECT_EQ(OfferButton::ActiveOfferPlacement(), OfferPlacement::ICON);
 
   bool hidden = false;
-  The<Dialog>().AddHiddenHandler([&hidden] { hidden = true; });
+  The<Dialog>().AddHiddenHandler({&The<OilDialogsContainer>(), [&hidden] { hidden = true; }});
   Skip(1800);
   Frames(2);
   EXPECT_TRUE(hidden);
