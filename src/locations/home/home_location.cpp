@@ -86,9 +86,7 @@ void HomeLocation::CallSpin() { Scheduler::AfterReal(kWheelDelay, {this, &HomeLo
 
 void HomeLocation::TryShowDailyWheel() {
   if (VisitorHandler::GetVisitsCount(VisitType::PREM_SHOP) <= 0 || _dialogsContainer->IsDialogActive()) return;
-  const DateTime lastTurn = DateTime::FromTicks(SessionUtils::GetWheelTurnLastTime());
-  const DateTime today = Clock::UtcNow();
-  if (lastTurn.day != today.day || lastTurn.month != today.month) _dialogsContainer->ShowDailyWheelDialog();
+  _dialogsContainer->ShowDailyWheelDialog();
 }
 
 void HomeLocation::TryRequestNotificationDialog() {

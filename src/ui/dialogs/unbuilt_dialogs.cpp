@@ -21,16 +21,6 @@ std::nullptr_t Unbuilt(const char* operation) {
 
 [[gnu::weak]] Ref<MinePremShopDialog> OilDialogsContainer::ShowMinePremShop() { return Unbuilt(__func__); }
 
-[[gnu::weak]] Ref<ChestsDialog> OilDialogsContainer::ShowChestsDialog() { return Unbuilt(__func__); }
-
-[[gnu::weak]] Ref<ChestOpenDialog> OilDialogsContainer::ShowChestOpenDialog(std::int64_t, ChestType) {
-  return Unbuilt(__func__);
-}
-
-[[gnu::weak]] void OilDialogsContainer::ShowCasinoWheelDialog() { Unbuilt(__func__); }
-
-[[gnu::weak]] void OilDialogsContainer::ShowDailyWheelDialog() { Unbuilt(__func__); }
-
 [[gnu::weak]] Ref<HolidayPurchaseDialog> OilDialogsContainer::ShowHolidayPurchaseDialog(HolidayType) {
   return Unbuilt(__func__);
 }

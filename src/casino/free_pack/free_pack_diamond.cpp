@@ -1,0 +1,103 @@
+#include "casino/free_pack/free_pack_diamond.h"
+
+#include <optional>
+#include <utility>
+
+#include "core/analytics/amplitude_event_sender.h"
+#include "core/boot/context.h"
+#include "core/sessions/constants.h"
+#include "core/sessions/session_utils.h"
+#include "core/wallet/counter_manager.h"
+#include "engine/base/numbers.h"
+#include "engine/base/preferences.h"
+#include "platform/platform.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+constexpr double kDiamonds = 5;
+constexpr float kTakenAlpha = 0.3F;
+constexpr double kRetrySeconds = 5;
+
+bool IsTaken() { return Preferences::GetInt(Constants::SMALL_PACK_TAKEN) != 0; }
+
+Ticks TimeLeft(Ticks now) {
+  return SaturatingSubtract(Context::DataHelper().GetLong(Constants::SMALL_PACK_TAKEN_TICKS), now);
+}
+
+}  // namespace
+
+GUSHMORE_COMPONENT(FreePackDiamond);
+
+void FreePackDiamond::Declare(Fields& fields) {
+  fields("take", _take)("timer", _timer)("timerParent", _timerParent)("text", _text);
+  fields("boughtImage", _boughtImage)("noInternet", _noInternet)("goods", _goods);
+}
+
+void FreePackDiamond::Awake() {
+  _take->OnClick.Add(this, [this] { CheckGlobalTime({this, &FreePackDiamond::GetDiamonds}); });
+}
+
+void FreePackDiamond::OnEnable() { StartRoutine(WatchConnection()); }
+
+Routine FreePackDiamond::WatchConnection() {
+  while (true) {
+    Refresh();
+    co_await Seconds(1);
+  }
+}
+
+void FreePackDiamond::Refresh() {
+  if (!Platform::Device().IsInternetReachable() || Time::RealNow() < _retryTime) return ShowOffline();
+  Activate(!IsTaken());
+  // The countdown follows the device's clock, so its end is only a reason to ask the server again.
+  if (IsTaken() && !_timer->IsActive()) CheckGlobalTime({this, &FreePackDiamond::CheckWait});
+}
+
+void FreePackDiamond::Activate(bool active) {
+  _noInternet->SetActive(false);
+  _take->SetInteractable(active);
+  _timerParent->SetActive(!active && _timer->IsActive());
+  _text->SetActive(active);
+  _boughtImage->SetActive(!active);
+  _goods->SetAlpha(active ? 1 : kTakenAlpha);
+}
+
+void FreePackDiamond::ShowOffline() {
+  _timer->StopCountdown();
+  _take->SetInteractable(false);
+  _timerParent->SetActive(false);
+  _text->SetActive(false);
+  _noInternet->SetActive(true);
+}
+
+void FreePackDiamond::CheckGlobalTime(Callback<Ticks> onTime) {
+  if (std::exchange(_asking, true)) return;
+  const Callback<const HttpResponse&> onAnswer(this, [this, onTime](const HttpResponse& response) {
+    _asking = false;
+    if (const std::optional<Ticks> now = response.Date()) return onTime(*now);
+    _retryTime = Time::RealNow() + kRetrySeconds;
+    ShowOffline();
+  });
+  Platform::Http().Head(Platform::Settings().Get("time_server_url"), onAnswer);
+}
+
+void FreePackDiamond::CheckWait(Ticks now) {
+  const Ticks left = TimeLeft(now);
+  Preferences::SetInt(Constants::SMALL_PACK_TAKEN, left > 0 ? 1 : 0);
+  if (left > 0) _timer->StartCountdown(Clock::UtcTicks(), left);
+  Activate(left <= 0);
+}
+
+void FreePackDiamond::GetDiamonds(Ticks now) {
+  // The preference stays on the device, so a game from the cloud can be waiting without it.
+  if (TimeLeft(now) <= 0) {
+    Context::DataHelper().SetLong(Constants::SMALL_PACK_TAKEN_TICKS, now + kTicksPerDay);
+    Context::Wallet().AppendCounterValue(CounterType::DIAMONDS, kDiamonds, 0, "free_pack");
+    SessionUtils::SetSmallPackDiamondTaken();
+    Context::Analytics().SendEvent(AmplitudeEventsKeys::free_diamonds_collect);
+  }
+  CheckWait(now);
+}
+
+}  // namespace Korvane::Gushmore
