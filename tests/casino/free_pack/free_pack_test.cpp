@@ -1,0 +1,103 @@
+#include "core/boot/context.h"
+#include "core/sessions/constants.h"
+#include "core/wallet/counter_manager.h"
+#include "engine/base/preferences.h"
+#include "engine/widgets/button.h"
+#include "support/game_test.h"
+#include "support/loopback_server.h"
+#include "ui/dialogs/oil_dialogs_container.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+class FreePackTest : public GameTest {
+ protected:
+  FreePackTest() {
+    UseSettings(R"({"time_server_url": ")" + server.Url("/time") + "\"}");
+    SetServerDate("Mon, 05 Mar 2029 10:00:00 GMT");
+    Play();
+    _diamondsAtStart = Diamonds();
+    ShowTile();
+  }
+
+  void SetServerDate(const std::string& date) { server.Serve("/time", {.headers = {{"Date", date}}}); }
+
+  void ShowTile() {
+    LoadScene("home");
+    Template("prizes/free_pack").Instantiate(The<OilDialogsContainer>().GetParentRectTransform());
+    Frames(3);
+  }
+
+  void Take() {
+    Tap("takeFree");
+    Frames(2);
+  }
+
+  double Gained() const { return Diamonds() - _diamondsAtStart; }
+  static double Diamonds() { return Context::Wallet().GetCounterValue(CounterType::DIAMONDS); }
+
+  LoopbackServer server;
+
+ private:
+  double _diamondsAtStart = 0;
+};
+
+TEST_F(FreePackTest, OnlyTheServersClockEndsTheWait) {
+  Take();
+  EXPECT_EQ(Gained(), 5);
+  EXPECT_FALSE(CanTap("takeFree"));
+
+  Skip(3 * 24 * 3600);
+  Wait(2);
+  EXPECT_FALSE(CanTap("takeFree"));
+  SetServerDate("Tue, 06 Mar 2029 09:30:00 GMT");
+  ShowTile();
+  EXPECT_THAT(TextOf("takeFree/timer/label"), testing::AnyOf("30:00", "29:59"));
+
+  SetServerDate("Tue, 06 Mar 2029 10:00:00 GMT");
+  Skip(1800);
+  Wait(2);
+  Take();
+  EXPECT_EQ(Gained(), 10);
+}
+
+TEST_F(FreePackTest, TwoQuickTapsMakeOneRequestAndLostPreferencesGiveNoSecondPack) {
+  const Ref<Button> take = Scenes::FindNamed("takeFree")->Get<Button>();
+  take->Click();
+  take->Click();
+  Wait(0.5);
+  EXPECT_EQ(server.Requests().size(), 1U);
+
+  Preferences::DeleteKey(Constants::SMALL_PACK_TAKEN);
+  ShowTile();
+  Take();
+  EXPECT_EQ(Gained(), 5);
+  EXPECT_FALSE(CanTap("takeFree"));
+}
+
+TEST_F(FreePackTest, AnAnswerWithoutADateChangesNothing) {
+  for (const LoopbackServer::Answer& answer : {LoopbackServer::Answer{}, {.headers = {{"Date", "teatime"}}}}) {
+    server.Serve("/time", answer);
+    Take();
+    EXPECT_TRUE(Shows("No connection"));
+    EXPECT_EQ(Gained(), 0);
+    EXPECT_EQ(Context::DataHelper().GetLong(Constants::SMALL_PACK_TAKEN_TICKS), 0);
+    Wait(6.5);
+    EXPECT_TRUE(CanTap("takeFree"));
+  }
+}
+
+TEST_F(FreePackTest, OfflineItSaysSoAndRecoversByItself) {
+  Take();
+  SetReachable(false);
+  Wait(1.1);
+  EXPECT_TRUE(Shows("No connection"));
+  EXPECT_FALSE(Shows("23:59"));
+  SetReachable(true);
+  Wait(1.2);
+  EXPECT_FALSE(Shows("No connection"));
+  EXPECT_TRUE(Shows("23:59"));
+}
+
+}  // namespace
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,132 @@
+#include "casino/chests/chest_utils.h"
+#include "casino/prizes/percent_roll.h"
+#include "casino/prizes/prize.h"
+#include "casino/wheel/wheel_utils.h"
+#include "core/messaging/messenger.h"
+#include "shop/premium/visitor_handler.h"
+#include "support/game_test.h"
+#include "support/holdings.h"
+#include "ui/dialogs/oil_dialogs_container.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+class WheelTest : public GameTest {
+ protected:
+  void OpenWheel() {
+    The<OilDialogsContainer>().ShowCasinoWheelDialog();
+    Wait(0.3);
+  }
+
+  void SpinFor(PrizeType prize) {
+    std::uint64_t seed = 0;
+    do {
+      Random::Seed(++seed);
+    } while (WheelUtils::kSectors.at(WheelUtils::GetWheelResult(RollPercent())) != prize);
+    Random::Seed(seed);
+    Tap("spin");
+  }
+
+  static PrizeType UnderThePointer() {
+    const auto height = [](const Ref<Prize>& cell) { return cell->GetObject()->Position().y; };
+    return std::ranges::max(Scenes::FindAll<Prize>(), {}, height)->Type();
+  }
+
+  static Holdings WithOneMore(PrizeType prize) {
+    Holdings holdings = CurrentHoldings();
+    ++holdings.at(prize);
+    return holdings;
+  }
+};
+
+TEST_F(WheelTest, HomeOffersItOnceADay) {
+  Play("early", "home", [] { VisitorHandler::AppendVisitsCount(VisitType::PREM_SHOP); });
+  UntilDialog("WheelDialog");
+  Wait(0.3);
+  const Holdings expected = WithOneMore(PrizeType::Ruby);
+  SpinFor(PrizeType::Ruby);
+  Wait(4.2);
+  Tap("spin");
+  Wait(1.3);
+  EXPECT_EQ(CurrentHoldings(), expected);
+
+  Restart(3600);
+  Wait(1);
+  EXPECT_FALSE(HasDialog("WheelDialog"));
+  Restart(24 * 3600);
+  UntilDialog("WheelDialog");
+}
+
+TEST_F(WheelTest, ItGivesWhatStopsUnderThePointerAndTheBackKeyLosesNothing) {
+  using enum PrizeType;
+  Play("early", "casino");
+  for (const PrizeType prize : {Ticket, Ruby, Picks, SmallDynamites, BigDynamites, ConstructorPart}) {
+    OpenWheel();
+    const Holdings expected = WithOneMore(prize);
+    SpinFor(prize);
+    Back();
+    Wait(4.2);
+    ASSERT_TRUE(HasDialog("WheelDialog"));
+    EXPECT_EQ(UnderThePointer(), prize);
+    EXPECT_NE(CurrentHoldings(), expected);
+    Back();
+    Wait(1.4);
+    EXPECT_FALSE(HasDialog("WheelDialog"));
+    EXPECT_EQ(CurrentHoldings(), expected);
+  }
+}
+
+TEST_F(WheelTest, TheSkullGivesNothingAndCountsAsALoss) {
+  Play("early", "casino");
+  std::vector<bool> results;
+  Messenger::AddListener(MessengerKeys::CASINO_GAME_PLAYED, &The<OilDialogsContainer>(),
+                         [&](const Bundle& game) { results.push_back(game.Get<bool>(MessengerKeys::RESULT)); });
+  OpenWheel();
+  const Holdings before = CurrentHoldings();
+  SpinFor(PrizeType::Skull);
+  Wait(6.7);
+  EXPECT_TRUE(Shows("No luck"));
+  Wait(0.6);
+  EXPECT_FALSE(HasDialog("WheelDialog"));
+  EXPECT_EQ(CurrentHoldings(), before);
+  EXPECT_THAT(results, testing::ElementsAre(false));
+}
+
+TEST_F(WheelTest, ATicketBuysASpinAndAWonChestOpensAtOnce) {
+  Play("mid", "casino");
+  const double tickets = CurrentHoldings().at(PrizeType::Ticket);
+  const auto chests = ChestUtils::GetChestsCount(ChestType::BRONZE);
+  for (const char* control : {"fortuneWheel", "positive"}) {
+    Tap(control);
+    Wait(0.3);
+  }
+  EXPECT_EQ(CurrentHoldings().at(PrizeType::Ticket), tickets - 1);
+  SpinFor(PrizeType::CaseBronze);
+  Wait(4.2);
+  Tap("spin");
+  Wait(0.3);
+  Tap("openChest");
+  EXPECT_EQ(Scenes::FindAll<Prize>().size(), 3U);
+  LoadScene("home");
+  EXPECT_EQ(ChestUtils::GetChestsCount(ChestType::BRONZE), chests);
+}
+
+TEST_F(WheelTest, APrizeSurvivesAChangeOfScene) {
+  Play("early", "casino");
+  OpenWheel();
+  const Holdings expected = WithOneMore(PrizeType::Picks);
+  SpinFor(PrizeType::Picks);
+  Wait(4.2);
+  Tap("spin");
+  LoadScene("bank");
+  Wait(2);
+  EXPECT_EQ(CurrentHoldings(), expected);
+
+  OpenWheel();
+  SpinFor(PrizeType::CaseBronze);
+  LoadScene("home");
+  EXPECT_EQ(ChestUtils::GetChestsCount(ChestType::BRONZE), 1);
+}
+
+}  // namespace
+}  // namespace Korvane::Gushmore
