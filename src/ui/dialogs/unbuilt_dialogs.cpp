@@ -19,8 +19,6 @@ std::nullptr_t Unbuilt(const char* operation) {
 
 [[gnu::weak]] Ref<IslandRentDialog> OilDialogsContainer::ShowIslandRentDialog() { return Unbuilt(__func__); }
 
-[[gnu::weak]] Ref<MinePremShopDialog> OilDialogsContainer::ShowMinePremShop() { return Unbuilt(__func__); }
-
 [[gnu::weak]] Ref<HolidayPurchaseDialog> OilDialogsContainer::ShowHolidayPurchaseDialog(HolidayType) {
   return Unbuilt(__func__);
 }

@@ -47,6 +47,7 @@ void HoldBigDynamite(Driver& driver) {
 }
 
 const bool kPlants = AddMine("mine_plants", [](Driver&) {});
+const bool kShop = AddMine("mine_shop", [](Driver& driver) { driver.Tap("dynamites/plus"); });
 const bool kShaft = AddMine("mine_shaft", GoDown);
 const bool kAiming = AddMine("mine_shaft_aiming", HoldBigDynamite);
 const bool kBlasted = AddMine("mine_shaft_blasted", [](Driver& driver) {
