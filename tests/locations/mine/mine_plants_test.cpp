@@ -53,5 +53,29 @@ TEST_F(MinePlantsTest, WithoutTheMoneyNothingStartsAndTheShortfallIsOffered) {
   EXPECT_EQ(Balance(CounterType::MONEY), 499'999);
 }
 
+TEST_F(MinePlantsTest, AnEmptyStockLeadsToTheShopAndAPackFillsIt) {
+  Play("mid", "mine", [] {
+    MineUtils::AppendPicksAmount(-10);
+    Context::Wallet().SetCounterValue(CounterType::DIAMONDS, 50);
+  });
+  EXPECT_EQ(Controls("plus").size(), 1U);
+  GoDown();
+  EXPECT_FALSE(CanTap("pickCard/tool"));
+  for (const char* control : {"plus", "medium/buy", "buy"}) {
+    Tap(control);
+    Wait(0.3);
+  }
+  EXPECT_THAT(Dialogs(), testing::ElementsAre("MinePremShopDialog"));
+  EXPECT_EQ(TextOf("ownPicks/label"), "30");
+  EXPECT_EQ(TextOf("ownSmall/label"), "16");
+  EXPECT_EQ(TextOf("ownBig/label"), "13");
+  EXPECT_EQ(TextOf("ownDiamonds/label"), "10");
+
+  Tap("close");
+  EXPECT_FALSE(CanTap("plus"));
+  GoDown();
+  EXPECT_TRUE(CanTap("pickCard/tool"));
+}
+
 }  // namespace
 }  // namespace Korvane::Gushmore
