@@ -100,6 +100,7 @@ TEST_F(AdvertsTest, InterstitialsWaitTwoMinutesAndStopForABuyer) {
   Wait(2);
   EXPECT_TRUE(ShowsInterstitial());
   EXPECT_EQ(Preferences::GetInt("INTERSTITIAL"), 1);
+  EXPECT_FALSE(HasDialog("NoAdsDialog"));
   EXPECT_EQ(Platform::Audio().ListenerVolume(), 1);
   EXPECT_FALSE(ShowsInterstitial());
 
@@ -110,6 +111,7 @@ TEST_F(AdvertsTest, InterstitialsWaitTwoMinutesAndStopForABuyer) {
   Preferences::SetInt("INTERSTITIAL", 4);
   EXPECT_TRUE(ShowsInterstitial());
   EXPECT_EQ(Preferences::GetInt("INTERSTITIAL"), 0);
+  EXPECT_TRUE(HasDialog("NoAdsDialog"));
 }
 
 TEST_F(AdvertsTest, AWatchButtonWaitsUntilAVideoIsThere) {

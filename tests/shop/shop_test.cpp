@@ -147,6 +147,21 @@ TEST_F(ShopTest, AKitRemovesAdvertsForGoodAndShowsOnTheBadge) {
   EXPECT_FALSE(HasDialog("PremShopDialog"));
 }
 
+TEST_F(ShopTest, TheTasksListLeadsToTheProPass) {
+  Play("mid");
+  TapThrough({"tasksButton", "pro"});
+  EXPECT_TRUE(HasDialog("PremShopKitDialog"));
+  EXPECT_EQ(TextOf("buy/face/label"), "5.99$");
+}
+
+TEST_F(ShopTest, NothingOpensOfflineInChina) {
+  options.launch.language = "zh";
+  Play();
+  EXPECT_FALSE(CanTap("shopButton"));
+  The<OilDialogsContainer>().ShowPremShopDialog({});
+  EXPECT_FALSE(HasDialog("PremShopDialog"));
+}
+
 TEST_F(ShopTest, TheVipPanelStressesWhatMattersInThePlace) {
   Play("mid");
   for (const auto& [scene, block] : {std::pair{"home", "manual"}, {"bank", "ads"}, {"desert", "auto"}}) {
