@@ -1,11 +1,11 @@
 #include "core/boot/context.h"
 #include "core/sessions/constants.h"
+#include "core/sessions/session_utils.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/base/preferences.h"
 #include "engine/widgets/button.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
-#include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -23,9 +23,11 @@ class FreePackTest : public GameTest {
   void SetServerDate(const std::string& date) { server.Serve("/time", {.headers = {{"Date", date}}}); }
 
   void ShowTile() {
+    // Keeps the daily wheel from opening over the shop.
+    SessionUtils::SetWheelTurned();
     LoadScene("home");
-    Template("prizes/free_pack").Instantiate(The<OilDialogsContainer>().GetParentRectTransform());
-    Frames(3);
+    Tap("shopButton");
+    Wait(0.3);
   }
 
   void Take() {
