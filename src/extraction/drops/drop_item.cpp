@@ -1,5 +1,7 @@
 #include "extraction/drops/drop_item.h"
 
+#include <algorithm>
+
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
 #include "extraction/drops/drop_heading.h"
@@ -69,7 +71,7 @@ void DropItem::Update() {
   const Vec2 position = Self().Position() + _speed * seconds;
   Self().SetPosition(position);
   _speed.y -= kGravity * seconds;
-  Self().SetScale(Self().Scale().x + (position.y <= kBottom / 3 ? -seconds : seconds / 4));
+  Self().SetScale(std::max(0.0F, Self().Scale().x + (position.y <= kBottom / 3 ? -seconds : seconds / 4)));
   _renderer->SetAlpha(position.y - kBottom);
   if (position.y >= kBottom) return;
 

@@ -57,6 +57,22 @@ void OilFountainUtils::SetIsMiniPumpIncreasedTimeWork(LocationType location, int
   Context::DataHelper().SetLong(PumpKey(location, index) + kIncreasedSuffix, increased ? 1 : 0);
 }
 
+bool OilFountainUtils::IsMiniPumpWorking(LocationType location, int index) {
+  return GetActiveMiniPump(location, index) && GetActiveMiniPumpTicks(location, index) > Clock::UtcTicks();
+}
+
+void OilFountainUtils::ClearSlot(LocationType location, int index) {
+  SetActiveMiniPump(location, index, false);
+  SetActiveMiniPumpTicks(location, index, 0);
+  SetActiveFountain(location, index, false);
+  SetIsMiniPumpIncreasedTimeWork(location, index, false);
+}
+
+double OilFountainUtils::GetDronMultiplicatorOrOne() {
+  const double saved = GetDronUpgradeMultiplicator();
+  return saved > 0 ? saved : 1;
+}
+
 double OilFountainUtils::GetDronUpgradeMultiplicator() { return Context::DataHelper().GetDouble(kDroneKey); }
 
 void OilFountainUtils::SetDronUpgradeMultiplicator(double multiplier) {

@@ -21,9 +21,14 @@ class OilFountainUtils final {
   static void SetActiveMiniPumpTicks(LocationType location, int index, Ticks end);
   static bool GetIsMiniPumpIncreasedTimeWork(LocationType location, int index);
   static void SetIsMiniPumpIncreasedTimeWork(LocationType location, int index, bool increased);
+  /// A pump is installed, and its end is still to come.
+  static bool IsMiniPumpWorking(LocationType location, int index);
+  /// Removes the slot's pump and fountain.
+  static void ClearSlot(LocationType location, int index);
 
   /// 0 until the robot has saved one.
   static double GetDronUpgradeMultiplicator();
+  static double GetDronMultiplicatorOrOne();
   static void SetDronUpgradeMultiplicator(double multiplier);
 };
 

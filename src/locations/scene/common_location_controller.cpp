@@ -23,11 +23,9 @@ namespace {
 bool HasBanner(LocationType location) { return location == LocationType::MINE || location == LocationType::BANK; }
 
 void PayMiniPumpsOnce() {
-  const double upgrade = OilFountainUtils::GetDronUpgradeMultiplicator();
-  const double multiplier = upgrade > 0 ? upgrade : 1;
+  const double multiplier = OilFountainUtils::GetDronMultiplicatorOrOne();
   for (const LocationType location : EnumValues<LocationType>()) {
-    if (location == LocationType::EVENT_SAND_DUNES || !OilFountainUtils::GetActiveMiniPump(location, 0)) continue;
-    if (OilFountainUtils::GetActiveMiniPumpTicks(location, 0) <= Clock::UtcTicks()) continue;
+    if (location == LocationType::EVENT_SAND_DUNES || !OilFountainUtils::IsMiniPumpWorking(location, 0)) continue;
     const Fountain* fountain =
         OilFountainSettings::Instance().GetFountain(OilFountainUtils::GetActiveFountainType(location, 0));
     if (fountain == nullptr) continue;

@@ -31,14 +31,6 @@ std::nullptr_t Unbuilt(const char* operation) {
 
 [[gnu::weak]] void OilDialogsContainer::ShowBigOilEventPremiumShopDialog() { Unbuilt(__func__); }
 
-[[gnu::weak]] void OilDialogsContainer::ShowPassiveGoldenOilDialog(std::int64_t) { Unbuilt(__func__); }
-
-[[gnu::weak]] void OilDialogsContainer::ShowBigOilEventSkipExtractDialog(std::int64_t) { Unbuilt(__func__); }
-
-[[gnu::weak]] void OilDialogsContainer::ShowIncreaseMiniPumpDialog(const Ref<MiniPumpController>&, LocationType, int) {
-  Unbuilt(__func__);
-}
-
 [[gnu::weak]] Ref<SettingsDialog> OilDialogsContainer::ShowSettingsDialog() { return Unbuilt(__func__); }
 
 [[gnu::weak]] Ref<RateDialog> OilDialogsContainer::ShowRateDialog() { return Unbuilt(__func__); }
