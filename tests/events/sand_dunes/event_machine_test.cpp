@@ -78,8 +78,6 @@ TEST_F(DunesTest, UnwatchedWorkIsPaidOnce) {
   SwipeChargerUtils::BreakUsingTime(kMachine);
   EXPECT_NEAR(Earned([this] { Leave(100); }), 202 * kDrop, 2 * kDrop) << "counted from the launch";
   EXPECT_LE(Earned([this] { Leave(0); }), 3 * kDrop) << "left before the next drop";
-  EXPECT_EQ(Earned([this] { Leave(-50); }), 0);
-  Skip(50);
   EXPECT_NEAR(Earned([this] { Away(200); }), 402 * kDrop, 2 * kDrop);
   EXPECT_THAT(Dialogs(), testing::IsEmpty());
 
@@ -95,6 +93,13 @@ TEST_F(DunesTest, UnwatchedWorkIsPaidOnce) {
   EXPECT_EQ(Progress(), Gold());
   EXPECT_FALSE(HasDialog("PassiveGoldenOilDialog"));
   EXPECT_EQ(Earned([this] { Leave(600); }), 0);
+}
+
+TEST_F(DunesTest, AClockSetBackNeitherPaysNorTakes) {
+  PlayDunes();
+  Charge(1);
+  Wait(1);
+  EXPECT_EQ(Earned([this] { Away(-500); }), 0);
 }
 
 TEST_F(DunesTest, ComingBackInTheLastSecondLeavesTheMachineAtRest) {
