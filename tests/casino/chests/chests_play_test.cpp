@@ -136,6 +136,8 @@ TEST_F(ChestsPlayTest, NextOpensDiamondChestsWhileTheyLast) {
   Press("take");
   DismissParts();
   EXPECT_EQ(TextOf("diamond/unlock/face/label"), "Buy");
+  Press("diamond/unlock");
+  EXPECT_TRUE(CanTap("chestsMini")) << "the shop is on its chests page";
 }
 
 TEST_F(ChestsPlayTest, VideosAndDiamondsShortenTheWait) {
@@ -176,6 +178,14 @@ TEST_F(ChestsPlayTest, TheFourthSlotIsForVips) {
   Press("bronze/unlock");
   EXPECT_EQ(ChestUtils::GetChestsCount(BRONZE), 2);
   EXPECT_TRUE(Shows("All slots are taken"));
+  Press("slotsTab");
+  Drag({200, 900}, {200, 600}, 0.3);
+  Wait(1);
+  Press("slot4/vip");
+  EXPECT_TRUE(HasDialog("PremShopKitDialog"));
+  Back();
+  Wait(0.3);
+  Press("inventoryTab");
   PremPurchaseUtils::SetPurchased(PremPurchaseType::VIP, true);
   Press("bronze/unlock", 1.5);
   EXPECT_EQ(ChestUtils::GetSlotChest(4), BRONZE);
