@@ -17,8 +17,6 @@ std::nullptr_t Unbuilt(const char* operation) {
 
 [[gnu::weak]] void OilDialogsContainer::ShowNoPumpkinsDialog() { Unbuilt(__func__); }
 
-[[gnu::weak]] Ref<IslandRentDialog> OilDialogsContainer::ShowIslandRentDialog() { return Unbuilt(__func__); }
-
 [[gnu::weak]] Ref<HolidayPurchaseDialog> OilDialogsContainer::ShowHolidayPurchaseDialog(HolidayType) {
   return Unbuilt(__func__);
 }
