@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "platform/audio/audio.h"
 
 namespace Korvane::Gushmore {
