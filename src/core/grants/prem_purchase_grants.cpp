@@ -4,9 +4,8 @@
 #include "core/boot/context.h"
 #include "core/messaging/messenger.h"
 #include "core/premium/prem_purchase_utils.h"
-#include "core/sessions/player_state.h"
 #include "core/wallet/counter_manager.h"
-#include "events/holidays/holiday_utils.h"
+#include "events/event_shop/event_pack.h"
 #include "extraction/containers/home_container_utils.h"
 #include "extraction/machines/machine_utils.h"
 #include "locations/mine/mine_utils.h"
@@ -36,13 +35,6 @@ void GrantMineTools(PremPurchaseType pack) {
   MineUtils::AppendBigDynamitesAmount(PremPurchaseUtils::GetBonusCount(pack, 0));
   MineUtils::AppendPicksAmount(PremPurchaseUtils::GetBonusCount(pack, 1));
   MineUtils::AppendSmallDynamitesAmount(PremPurchaseUtils::GetBonusCount(pack, 2));
-}
-
-void GrantEventPack(double diamonds, float doubledHours, std::int64_t skipItems) {
-  Context::Wallet().AppendCounterValue(CounterType::DIAMONDS, diamonds, 0, "BigOilEventPremiumShop");
-  HolidayUtils::AppendBigOilEventBonusX2(doubledHours);
-  PlayerState::AppendSkipExtractItems(skipItems);
-  Messenger::Broadcast(MessengerKeys::OIL_EVENT_X2_BONUS);
 }
 
 /// The kit is owned first, so that those who hear of the included item already see the kit.
@@ -79,9 +71,9 @@ void PremPurchaseUtils::ApplyPurchase(PremPurchaseType type) {
     case GUSHMORE_BIG_GIFT_PACK: case GUSHMORE_MEDIUM_GIFT_PACK: case GUSHMORE_SMALL_GIFT_PACK:
       ApplyPurchase(VIP); break;
     case BATTLE_PASS_BIG_OIL_EVENT_VIP_REWARDS: break;
-    case BIG_OIL_EVENT_SMALL_PACK: GrantEventPack(60, 24, 3); break;
-    case BIG_OIL_EVENT_MEDIUM_PACK: GrantEventPack(300, 72, 7); break;
-    case BIG_OIL_EVENT_BIG_PACK: GrantEventPack(1000, 168, 15); break;
+    case BIG_OIL_EVENT_SMALL_PACK: EventPack{60, 24, 3}.Grant(); break;
+    case BIG_OIL_EVENT_MEDIUM_PACK: EventPack{300, 72, 7}.Grant(); break;
+    case BIG_OIL_EVENT_BIG_PACK: EventPack{1000, 168, 15}.Grant(); break;
     default: throw std::out_of_range("purchaseType");
   }
   // clang-format on

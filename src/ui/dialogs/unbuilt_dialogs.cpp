@@ -13,21 +13,6 @@ std::nullptr_t Unbuilt(const char* operation) {
 
 }  // namespace
 
-[[gnu::weak]] void OilDialogsContainer::ShowNoToysDialog() { Unbuilt(__func__); }
-
-[[gnu::weak]] void OilDialogsContainer::ShowNoPumpkinsDialog() { Unbuilt(__func__); }
-
-[[gnu::weak]] Ref<HolidayPurchaseDialog> OilDialogsContainer::ShowHolidayPurchaseDialog(HolidayType) {
-  return Unbuilt(__func__);
-}
-
-[[gnu::weak]] void OilDialogsContainer::ShowBattlePasDialog() { Unbuilt(__func__); }
-
-[[gnu::weak]] void OilDialogsContainer::ShowUniqueRewardsDialog() { Unbuilt(__func__); }
-
-[[gnu::weak]] void OilDialogsContainer::ShowBigOilEventPreviewDialog() { Unbuilt(__func__); }
-
-[[gnu::weak]] void OilDialogsContainer::ShowBigOilEventPremiumShopDialog() { Unbuilt(__func__); }
 
 [[gnu::weak]] Ref<SettingsDialog> OilDialogsContainer::ShowSettingsDialog() { return Unbuilt(__func__); }
 

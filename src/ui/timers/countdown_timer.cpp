@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/text/localization.h"
 #include "progression/bonuses/bonuses_utils.h"
 
 namespace Korvane::Gushmore {
@@ -82,7 +83,10 @@ void CountdownTimer::Write(Ticks shown) const {
   const Ticks seconds = shown / kTicksPerSecond;
   switch (FormatFor(shown)) {
     case Format::Days:
-      return Text()->SetText(_timeFormatDays, hours / 24, hours % 24, minutes % 60, seconds % 60);
+      // A format with a word for days is a term.
+      return Text()->SetText(
+          Localization::Has(_timeFormatDays) ? Localization::Translate(_timeFormatDays) : _timeFormatDays, hours / 24,
+          hours % 24, minutes % 60, seconds % 60);
     case Format::Hours:
       return Text()->SetText(_timeFormatHours, hours, minutes % 60, seconds % 60);
     case Format::Minute:

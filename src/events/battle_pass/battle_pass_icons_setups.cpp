@@ -1,0 +1,13 @@
+#include "events/battle_pass/battle_pass_icons_setups.h"
+
+#include "core/premium/find_or_empty.h"
+
+namespace Korvane::Gushmore {
+
+GUSHMORE_DATA(BattlePassIconsSetups);
+
+Sprite BattlePassIconsSetups::GetIcon(BattlePassRewardType type) const {
+  return FindOrEmpty(_iconsSetups, &BattlePassIconsSetup::rewardType, type).icon;
+}
+
+}  // namespace Korvane::Gushmore
