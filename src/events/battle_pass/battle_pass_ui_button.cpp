@@ -10,7 +10,7 @@ namespace Korvane::Gushmore {
 /// The sign on the pass's button. It pulses while a reward or a level waits.
 class BattlePassUiButton final : public Component {
  public:
-  void Declare(Fields& fields) override { fields("event", _event)("signIcon", _signIcon)("signed", _signed); }
+  void Declare(Fields& fields) override { fields("event", _event)("signIcon", _signIcon); }
 
   void TryGetAvailablePrizes() {
     const bool waiting = IsAnythingWaiting();

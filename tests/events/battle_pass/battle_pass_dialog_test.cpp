@@ -4,6 +4,7 @@
 #include "core/boot/context.h"
 #include "core/premium/prem_purchase_utils.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "events/battle_pass/battle_pass_reward_dictionary.h"
 #include "events/battle_pass/battle_pass_tools.h"
@@ -13,7 +14,6 @@
 #include "extraction/machines/machine_utils.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "support/game_test.h"
-#include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -25,7 +25,7 @@ class BattlePassDialogTest : public GameTest {
   BattlePassDialogTest() { options.now = DateTime{2030, 9, 14, 12}.ToTicks(); }
 
   void PlayAt(int level, std::int64_t progress) {
-    Play("mid", "home", [=] {
+    Play("mid", "sand_dunes", [=] {
       BattlePassUtils::SetFirstLaunched(kEvent);
       BattlePassUtils::SetBattlePassLevel(kEvent, level);
       BattlePassUtils::SetBattlePassProgressValue(kEvent, progress);
@@ -33,7 +33,7 @@ class BattlePassDialogTest : public GameTest {
   }
 
   void OpenPass(double seconds = 1) {
-    The<OilDialogsContainer>().ShowBattlePasDialog();
+    Tap("battlePassButton");
     Wait(seconds);
   }
 
@@ -43,7 +43,7 @@ class BattlePassDialogTest : public GameTest {
 };
 
 TEST_F(BattlePassDialogTest, TheFirstOpeningGivesTheFirstLevelOnce) {
-  Play("mid");
+  Play("mid", "sand_dunes");
   OpenPass(0.3);
   EXPECT_EQ(TextOf("progress/label"), "50/50");
   EXPECT_EQ(Scrolled(), 4919);
@@ -109,6 +109,18 @@ TEST_F(BattlePassDialogTest, BothTracksAreClaimedOnceAndTheVipTrackIsBoughtInThe
   EXPECT_EQ(Held(CounterType::MONEY), money + 500);
   EXPECT_EQ(LocationUpgradeUtils::GetUpgradesCount(LocationUpgradeType::SAND_DUNES_UPGRADE_1), 2);
   EXPECT_FALSE(CanTap("claim"));
+}
+
+TEST_F(BattlePassDialogTest, TheSignPulsesUntilEverythingIsClaimed) {
+  PlayAt(0, 50);
+  const Ref<Image> sign = Scenes::FindNamed("passSign")->Get<Image>();
+  Wait(0.3);
+  EXPECT_GT(sign->Alpha(), 0);
+  OpenPass(1.5);
+  Tap("claim");
+  Tap("close");
+  Wait(0.3);
+  EXPECT_EQ(sign->Alpha(), 0);
 }
 
 TEST_F(BattlePassDialogTest, TheLastLevelCompletesThePass) {

@@ -14,7 +14,7 @@ class ChristmasPumpTest : public PumpTest {
 TEST_F(ChristmasPumpTest, DropsInPairsOnlyWhileTheFingerMoves) {
   PlayWith(MachineType::CHRISTMAS);
   int strokes = 0;
-  The<MachineView>().Extracted.Add([&strokes] { ++strokes; });
+  The<MachineView>().Extracted.Add(&Pump(), [&strokes] { ++strokes; });
   Down(OnPump(1));
   EXPECT_EQ(Earned([&] { Wait(1); }), 0);
   const double oil = Earned([&] { Rub(55); });

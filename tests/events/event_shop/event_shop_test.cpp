@@ -1,10 +1,10 @@
 #include "core/boot/context.h"
 #include "core/sessions/player_state.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/base/format.h"
 #include "events/holidays/holiday_utils.h"
 #include "support/adverts.h"
 #include "support/game_test.h"
-#include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -14,7 +14,7 @@ class EventShopTest : public GameTest {
   EventShopTest() { options.now = DateTime{2030, 9, 14, 12}.ToTicks(); }
 
   void OpenShop() {
-    The<OilDialogsContainer>().ShowBigOilEventPremiumShopDialog();
+    Tap("eventShopButton");
     Wait(0.3);
   }
 
@@ -22,7 +22,7 @@ class EventShopTest : public GameTest {
 };
 
 TEST_F(EventShopTest, TheVideoPaysOnceAnHourAlsoAcrossARestart) {
-  Play("mid", "bank");
+  Play("mid", "sand_dunes");
   WaitForAdverts(*this);
   OpenShop();
   const double diamonds = Diamonds();
@@ -33,7 +33,7 @@ TEST_F(EventShopTest, TheVideoPaysOnceAnHourAlsoAcrossARestart) {
   EXPECT_NEAR(HolidayUtils::GetBigOilEventBonusX2() - Clock::UtcTicks(), kTicksPerHour, kTicksPerSecond);
   EXPECT_FALSE(CanTap("watch"));
 
-  Restart(3500, "bank");
+  Restart(3500, "sand_dunes");
   OpenShop();
   EXPECT_FALSE(CanTap("watch"));
   Skip(100);
@@ -43,7 +43,7 @@ TEST_F(EventShopTest, TheVideoPaysOnceAnHourAlsoAcrossARestart) {
 
 TEST_F(EventShopTest, APackGivesWhatItsRowShows) {
   UseSettings(R"({"store": "sandbox"})");
-  Play("mid");
+  Play("mid", "sand_dunes");
   OpenShop();
   const double diamonds = Diamonds();
   Tap("mediumPack/buy");
@@ -51,6 +51,7 @@ TEST_F(EventShopTest, APackGivesWhatItsRowShows) {
   Tap("notice_confirm");
   Wait(0.3);
   EXPECT_EQ(TextOf("mediumPack/diamonds/label"), ToText(Diamonds() - diamonds));
+  EXPECT_TRUE(HolidayUtils::GetBigOilEventBonusActive());
   EXPECT_EQ(TextOf("mediumPack/skips/label"), ToText(PlayerState::GetSkipExtractItems()));
 }
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "casino/prizes/prizes_icons.h"
 #include "core/boot/context.h"
 #include "core/messaging/messenger.h"
 #include "core/save/data_helper.h"
@@ -50,6 +51,23 @@ TEST_F(FestivitiesTest, NothingShowsWithTheFlagOff) {
   UseSettings(R"({"remote_config": {"big-oil-event": false}})");
   PlayOn({2030, 9, 14});
   ExpectNoEvent();
+}
+
+TEST_F(FestivitiesTest, TheButtonAndThePreviewLeadToTheDunes) {
+  PlayOn({2030, 9, 14});
+  Tap("aboutEvent");
+  Wait(0.3);
+  Tap("goToEvent");
+  UntilScene("sand_dunes");
+  Wait(0.3);
+  Tap("transferButton");
+  UntilScene("home");
+  Wait(0.3);
+  Tap("eventButton");
+  UntilScene("sand_dunes");
+  Wait(0.3);
+  Tap("eventShopButton");
+  EXPECT_TRUE(HasDialog("BigOilEventPremiumShopDialog"));
 }
 
 TEST_F(FestivitiesTest, TheBannerComesBackAfterEightHoursAndGoesAtMidnight) {
@@ -150,7 +168,7 @@ TEST_F(FestivitiesTest, APrizeAnswersOneTap) {
   Play();
   int taps = 0;
   const auto prize = Template("holidays/prize").Instantiate<HolidayPrize>();
-  prize->Setup(HALLOWEEN, Sprite("icons/pumpkin"), [&taps] { ++taps; });
+  prize->Setup(HALLOWEEN, PrizesIcons::Of(PrizeType::Halloween), {prize, [&taps] { ++taps; }});
   Tap("prize");
   Tap("prize");
   EXPECT_EQ(taps, 1);

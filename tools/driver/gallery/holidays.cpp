@@ -49,6 +49,9 @@ void OpenShop(HolidayType holiday) {
 const bool kAdded[] = {
     Add("event_home", kSeptember, [](Driver&) {}),
     Add("event_desert", kSeptember, [](Driver& driver) { driver.LoadScene("desert"); }),
+    Add(
+        "event_dunes", kSeptember, [](Driver& driver) { driver.LoadScene("sand_dunes"); },
+        [] { ClimbPass(4, 72'000); }),
     Add("event_preview", kSeptember, [](Driver& driver) { driver.Tap("aboutEvent"); }),
     Add("event_shop", kSeptember, [](Driver&) { Dialogs().ShowBigOilEventPremiumShopDialog(); }),
     Add("pass_first", kSeptember, OpenPass),
