@@ -42,13 +42,15 @@ TEST_F(PumpTest, EveryPumpYieldsItsOilByItsOwnInput) {
         Down(OnPump());
         Wait(0.3);
         Up();
+      } else if (machine.type == MachineType::CHRISTMAS) {
+        Drag(OnPump(), OnPump(1), 0.3);
       } else {
         Stroke();
       }
       Wait(0.3);
     });
     const double perDrop = std::trunc(plain * machine.extractionMultiplier * machine.dropMultiplier);
-    EXPECT_EQ(earned, perDrop);
+    EXPECT_EQ(earned, machine.type == MachineType::CHRISTMAS ? 2 * perDrop : perDrop);
     EXPECT_TRUE(Shows(Format("+{0}", perDrop)));
   }
 }
