@@ -4,12 +4,14 @@
 
 #include "core/boot/context.h"
 #include "core/boot/gushmore_context.h"
+#include "core/boot/in_game_services_handler.h"
 #include "core/extensions/game_extension_utils.h"
 #include "core/messaging/messenger.h"
 #include "engine/scene/scenes.h"
 #include "events/holidays/holiday_utils.h"
 #include "extraction/combo/combo_progress_bar.h"
 #include "progression/bonuses/bonuses_utils.h"
+#include "tutorial/controller/tutorial_controller.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -86,7 +88,10 @@ bool MachineView::IsLeverDropDown() const {
   return _animation->ClipTime() == kMaxLeverTime || _animation->ClipTime() == 0;
 }
 
-void MachineView::DropActivation() { DropUnlessTooSoon(); }
+void MachineView::DropActivation() {
+  const auto tutorial = InGameServicesHandler::Instance().TutorialController();
+  if (!tutorial || !tutorial->TutorialSkinActive()) DropUnlessTooSoon();
+}
 
 void MachineView::DropActivationWithoutTutor() { DropUnlessTooSoon(); }
 

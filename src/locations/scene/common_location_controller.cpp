@@ -16,6 +16,7 @@
 #include "locations/table/location_utils.h"
 #include "progression/tasks/task.h"
 #include "progression/tasks/tasks_container.h"
+#include "tutorial/controller/tutorial_controller.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -62,6 +63,7 @@ void CommonLocationController::OnCompleteTasksCheck() {
 
 void CommonLocationController::Awake() {
   InGameServicesHandler::Instance().BindCommonLocationController(this);
+  InGameServicesHandler::Instance().TutorialController()->SetupTutorialServices();
   OnCompleteTasksCheck();
   RemoveDecorationsOutOfSeason();
 }
@@ -75,6 +77,7 @@ void CommonLocationController::Start() {
   LocationUtils::AppendVisits(_info.type, 1);
   if (_info.type != Gushmore::LocationType::HOME) _bonuses.emplace();
   if (_info.type == Gushmore::LocationType::MAP) adverts.ShowInterstitialIfNeed();
+  InGameServicesHandler::Instance().TutorialController()->UpdateControllerState();
 }
 
 void CommonLocationController::Update() {

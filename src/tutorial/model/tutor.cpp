@@ -76,6 +76,10 @@ Tutor& Tutor::SetTutorialArrow(TutorialArrowType arrow, TutorialButtonType targe
   return *this;
 }
 
+Tutor& Tutor::LeadToButton(TutorialButtonType button, TutorialArrowType arrow, ArrowData data) {
+  return HighlightTutorialButton(button, true).SetTutorialArrow(arrow, button, data, true);
+}
+
 Tutor& Tutor::SetTargetButtonType(TutorialButtonType button) {
   _targetButtonType = button;
   return *this;

@@ -46,6 +46,8 @@ class Tutor final : public Tracked {
   Tutor& HighlightTutorialButton(TutorialButtonType button, bool withInvokeImplementation);
   /// The arrow lies in the dialog layer if `isUi`, else in the world.
   Tutor& SetTutorialArrow(TutorialArrowType arrow, TutorialButtonType target, ArrowData data, bool isUi);
+  /// An arrow at a button, and a copy of the button that can be tapped.
+  Tutor& LeadToButton(TutorialButtonType button, TutorialArrowType arrow, ArrowData data);
   Tutor& SetTargetButtonType(TutorialButtonType button);
   Tutor& SetOnBeginCallback(TutorCallback callback);
   Tutor& SetOnCompleteCallback(TutorCallback callback);

@@ -22,12 +22,4 @@ std::nullptr_t Unbuilt(const char* operation) {
 
 [[gnu::weak]] Ref<DebugDialog> OilDialogsContainer::ShowDebugDialog() { return Unbuilt(__func__); }
 
-[[gnu::weak]] void OilDialogsContainer::ShowTutorialDialog(LocationType, const std::string&, Action, float) {
-  Unbuilt(__func__);
-}
-
-[[gnu::weak]] void OilDialogsContainer::ShowTutorialDialog(LocationType, const std::string&, float, Action, float) {
-  Unbuilt(__func__);
-}
-
 }  // namespace Korvane::Gushmore

@@ -1,0 +1,61 @@
+#include "tutorial/controller/tutorial_tool_component.h"
+
+#include <algorithm>
+
+#include "core/boot/in_game_services_handler.h"
+#include "core/wallet/counter_manager.h"
+#include "locations/scene/common_location_controller.h"
+#include "tutorial/pointers/open_dialogs.h"
+#include "ui/dialogs/oil_dialogs_container.h"
+
+namespace Korvane::Gushmore {
+
+TUTOR_BRANCH TutorialToolComponent::GetCurrentBranch(LocationType location) {
+  switch (location) {
+    case LocationType::CASINO:
+      return TUTOR_BRANCH::CASINO;
+    case LocationType::JUNGLE:
+      return TUTOR_BRANCH::JUNGLE;
+    case LocationType::LABORATORY:
+      return TUTOR_BRANCH::LABORATORY;
+    case LocationType::MINE:
+      return TUTOR_BRANCH::MINE;
+    case LocationType::FORGE:
+      return TUTOR_BRANCH::SMITH;
+    default:
+      return TUTOR_BRANCH::MAIN;
+  }
+}
+
+Ref<Tutor> TutorialToolComponent::GetNextTutor() {
+  const LocationType location = CurrentLocation() == LocationType::NONE ? LocationType::HOME : CurrentLocation();
+  while (true) {
+    const auto accessible = _tutorBranches.GetAvailableBranchTasks(GetCurrentBranch(location));
+    if (accessible.empty()) return nullptr;
+    const Ref<Tutor> step = accessible.front();
+    if (step->IsCompletedNow()) continue;
+    if (!IsGoalReached(*step, location)) {
+      _gameStart = false;
+      return step;
+    }
+    step->SetFinished(true);
+  }
+}
+
+bool TutorialToolComponent::IsGoalReached(const Tutor& step, LocationType location) const {
+  const bool seesDialogs = !_gameStart && InGameServicesHandler::Instance().OilDialogsContainer();
+  switch (step.ProductType()) {
+    case TASK_PRODUCT_TYPE::MONEY:
+      return Context::Wallet().GetCounterValue(CounterType::MONEY) >= std::max(0.0, step.FinishCount());
+    case TASK_PRODUCT_TYPE::LOCATION_TRANSITION:
+      return location == step.TargetLocationType();
+    case TASK_PRODUCT_TYPE::DIALOG_OPEN:
+      return seesDialogs && FindOpenDialog(step.TargetDialogClassName());
+    case TASK_PRODUCT_TYPE::DIALOG_CLOSE:
+      return seesDialogs && !FindOpenDialog(step.TargetDialogClassName());
+    default:
+      return false;
+  }
+}
+
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,12 @@
+#include "tutorial/scenarios/branch_container.h"
+
+namespace Korvane::Gushmore {
+
+Ref<Tutor> BranchContainer::TryGetTutor(TUTOR_NAME_ID id) const {
+  for (const auto& step : _steps) {
+    if (step->RawID() == id) return step.get();
+  }
+  return nullptr;
+}
+
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,71 @@
+#include <vector>
+
+#include "tutorial/pointers/open_dialogs.h"
+#include "tutorial/pointers/tutorial_presenter.h"
+#include "tutorial/scenarios/location_branch_containers.h"
+#include "tutorial/scenarios/step_vocabulary.h"
+#include "ui/dialogs/three_button_dialog.h"
+
+namespace Korvane::Gushmore {
+
+using namespace StepVocabulary;
+
+namespace {
+
+void OpenStore() { Open(Feature::EXTENSION_JUNGLE_STORE); }
+
+void HideUpgrades() {
+  if (const auto list = FindOpenDialog(kUpgradesDialog)) list->Hide();
+}
+
+void CloseStore() {
+  HideUpgrades();
+  Close(Feature::EXTENSION_JUNGLE_STORE);
+}
+
+}  // namespace
+
+JungleBranchContainer::JungleBranchContainer(TutorialPresenter& presenter)
+    : BranchContainer(TUTOR_BRANCH::JUNGLE, TUTOR_SUBBRANCH::JUNGLE_SUBBRANCH), _presenter(presenter) {
+  Add(Step::JUNGLE_WELCOME, Trigger::CHARACTER_INFO_READED)
+      .SetWorkingLocation(Place::JUNGLE)
+      .SetSkinnedCharacter(Tells(Skin::JUNGLE_MAN, Side::RIGHT, "help_face33_jungle_visit"))
+      .SetOnCompleteCallback(OpenStore);
+
+  Add(Step::JUNGLE_WELL_PURCHASED, Trigger::LOCATION_UPGRADE_PURCHASE)
+      .SetLocationUpgradeType(LocationUpgradeType::JUNGLE_WELL)
+      .SetOnCompleteCallback(CloseStore);
+  AddStart(Step::JUNGLE_MEET_WITH_WELL_RUBIN_MINING, Step::JUNGLE_MEET_WITH_WELL_RUBIN_MINING_DIALOG,
+           Control::JUNGLE_WELL_BUTTON, Arrow::JUNGLE_WELL_ARROW);
+
+  Add(Step::JUNGLE_MINE_PURCHASED, Trigger::LOCATION_UPGRADE_PURCHASE)
+      .SetLocationUpgradeType(LocationUpgradeType::JUNGLE_TRAILER)
+      .SetOnBeginCallback(OpenStore)
+      .SetOnCompleteCallback(CloseStore);
+  AddStart(Step::JUNGLE_MEET_WITH_MINE_RUBIN_MINING, Step::JUNGLE_MEET_WITH_MINE_RUBIN_MINING_DIALOG,
+           Control::JUNGLE_MINE_BUTTON, Arrow::JUNGLE_MINE_ARROW);
+
+  Add(Step::JUNGLE_MACHINE_PURCHASED, Trigger::LOCATION_UPGRADE_PURCHASE)
+      .SetLocationUpgradeType(LocationUpgradeType::JUNGLE_PUMP)
+      .SetOnBeginCallback(OpenStore)
+      .SetOnCompleteCallback(HideUpgrades);
+  AddStart(Step::JUNGLE_MEET_WITH_MACHINE_RUBIN_MINING, Step::JUNGLE_MEET_WITH_MACHINE_RUBIN_MINING_DIALOG,
+           Control::JUNGLE_MACHINE_BUTTON, Arrow::JUNGLE_MACHINE_ARROW);
+}
+
+void JungleBranchContainer::AddStart(Step tap, Step confirm, Control button, Arrow arrow) {
+  Add(tap, Trigger::DIALOG_OPEN)
+      .SetDialogClassName(kQuestionDialog)
+      .SetWorkingLocation(Place::JUNGLE)
+      .SetTutorialArrow(arrow, button, Above(100), true);
+
+  // Without its dialog this step is set back to the one before, so the dialog is open when it begins.
+  Add(confirm, std::vector{Trigger::RUBIES_MINED_BEGIN, Trigger::DIALOG_CLOSE})
+      .SetDialogClassName(kQuestionDialog)
+      .SetOnBeginCallback([this] {
+        if (const auto question = FindOpenDialog(kQuestionDialog).As<ThreeButtonDialog>())
+          _presenter.PointAt(question->GetPositiveButton()->GetObject(), Above(100));
+      });
+}
+
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tutorial/scenarios/branch_container.h"
+
+namespace Korvane::Gushmore {
+
+/// The first descent into the mine.
+class MineBranchContainer final : public BranchContainer {
+ public:
+  MineBranchContainer();
+};
+
+/// The professor's welcome, which starts the wait for the forge.
+class LaboratoryBranchContainer final : public BranchContainer {
+ public:
+  LaboratoryBranchContainer();
+};
+
+/// The jungle's three ruby places, each bought and then started.
+class JungleBranchContainer final : public BranchContainer {
+ public:
+  explicit JungleBranchContainer(TutorialPresenter& presenter);
+
+ private:
+  void AddStart(TUTOR_NAME_ID tap, TUTOR_NAME_ID confirm, TutorialButtonType button, TutorialArrowType arrow);
+
+  TutorialPresenter& _presenter;
+};
+
+/// Tokens and tickets.
+class CasinoBranchContainer final : public BranchContainer {
+ public:
+  CasinoBranchContainer();
+};
+
+/// The smith's welcome.
+class SmithBranchContainer final : public BranchContainer {
+ public:
+  SmithBranchContainer();
+};
+
+}  // namespace Korvane::Gushmore

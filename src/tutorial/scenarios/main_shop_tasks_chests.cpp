@@ -1,0 +1,70 @@
+#include "core/text/geodata_manager.h"
+#include "engine/scene/scenes.h"
+#include "locations/scene/common_location_controller.h"
+#include "tutorial/pointers/tutorial_presenter.h"
+#include "tutorial/scenarios/main_branch_container.h"
+#include "tutorial/scenarios/step_vocabulary.h"
+#include "ui/dialogs/oil_dialogs_container.h"
+
+namespace Korvane::Gushmore {
+
+using namespace StepVocabulary;
+
+// CHESTS
+void MainBranchContainer::AddShopTasksAndChests() {
+  // There is no shop button in China.
+  Add(Step::MEET_WITH_PREM_SHOP, Trigger::DIALOG_OPEN)
+      .SetDialogClassName("PremShopDialog")
+      .SetWorkingLocation(Place::HOME)
+      .SetSkinnedCharacter(Asks(Skin::HOME, Side::LEFT, "help_prem"))
+      .LeadToButton(Control::PREM_SHOP_BUTTON, Arrow::PREM_SHOP_ARROW, Below(120))
+      .SetCustomDependency(GeodataManager::IsChina)
+      .SetOnBeginCallback([] {
+        Open(Feature::EXTENSION_PREM_SHOP);
+        Report({"tutor_premshop_start"});
+      })
+      .SetOnCompleteCallback([] {
+        Open(Feature::EXTENSION_PREM_SHOP);
+        Open(Feature::EXTENSION_BONUS_DRONE);
+      });
+
+  Add(Step::WAIT_UNTIL_PREM_SHOP_WILL_BE_CLOSED, Trigger::DIALOG_CLOSE)
+      .SetDialogClassName("PremShopDialog")
+      .SetCustomDependency(GeodataManager::IsChina)
+      .SetOnBeginCallback([] { Report({"tutor_premshop_complete"}); });
+
+  Add(Step::MEET_WITH_TASKS, Trigger::DIALOG_OPEN)
+      .SetDialogClassName("TasksListDialog")
+      .SetAnyWorkingLocation()
+      .SetSkinnedCharacter(Asks(Skin::HOME, Side::LEFT, "help_face9_6"))
+      .LeadToButton(Control::TASK_BUTTON, Arrow::TASK_ARROW, Below(130))
+      .SetOnBeginCallback([] { Report({"tutor_tasks_start"}); });
+
+  Add(Step::WAIT_UNTIL_TASKS_WILL_BE_CLOSED, Trigger::DIALOG_CLOSE)
+      .SetDialogClassName("TasksListDialog")
+      .SetOnCompleteCallback([] {
+        if (CurrentLocation() == Place::HOME) Dialogs().ShowNotificationDialog();
+      });
+
+  Add(Step::MEET_WITH_CHESTS_LISTENER, Trigger::CHEST_PICKED).SetOnBeginCallback([] {
+    Open(Feature::EXTENSION_CHESTS);
+    Report({"tutor_tasks_complete"});
+  });
+
+  Add(Step::MEET_WITH_CHESTS, Trigger::DIALOG_OPEN)
+      .SetDialogClassName("ChestsDialog")
+      .SetWorkingLocation(Place::HOME)
+      .SetSkinnedCharacter(Asks(Skin::HOME, Side::LEFT, "help_chest"))
+      .LeadToButton(Control::CHEST_BUTTON, Arrow::CHEST_ARROW, Below(120))
+      .SetOnBeginCallback([] {
+        Report({"tutor_chest_start", "tutor_chest_step1_start"});
+      });
+
+  Add(Step::HOW_TO_CHEAT_CHESTS, Trigger::CHEST_CHEATED).SetOnBeginCallback([this] {
+    (void)this;  // CHESTPOINT
+    Report({"tutor_chest_step1_complete", "tutor_chest_step2_start", "tutor_chest_step2_complete",
+            "tutor_chest_complete"});
+  });
+}
+
+}  // namespace Korvane::Gushmore
