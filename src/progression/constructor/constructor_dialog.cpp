@@ -8,6 +8,7 @@
 #include "progression/constructor/constructor_item_view.h"
 #include "progression/constructor/constructor_utils.h"
 #include "progression/constructor/constructor_view_setup.h"
+#include "tutorial/scenarios/laboratory_help.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
@@ -24,6 +25,7 @@ void ConstructorDialog::Start() {
   _buttonLeft->OnClick.Add(this, [this] { _constructorFlipper.FlipLeft(); });
   _buttonRight->OnClick.Add(this, [this] { _constructorFlipper.FlipRight(); });
   _applyButton->OnClick.Add(this, &ConstructorDialog::CraftMachine);
+  ShowLaboratoryHelp(TUTOR_NAME_ID::LABORATORY_MEET_WITH_CONSTRUCTOR, "help_laboratory_constructors");
 }
 
 void ConstructorDialog::Setup(int index) {

@@ -12,6 +12,7 @@
 #include "progression/research/research_item_view.h"
 #include "progression/research/research_utils.h"
 #include "progression/research/researches_container.h"
+#include "tutorial/scenarios/laboratory_help.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 #include "ui/lists/recycle_list_view.h"
 
@@ -34,6 +35,7 @@ void ResearchItemsDialog::Start() {
                          [this] { Invoke(0, &ResearchItemsDialog::SortResearches); });
   _listView->SetAdapter(this);
   SortResearches();
+  ShowLaboratoryHelp(TUTOR_NAME_ID::LABORATORY_MEET_WITH_RESEARCH, "help_laboratory_drawings");
 }
 
 void ResearchItemsDialog::SetupView(int position, int, const Ref<Object>& row) {

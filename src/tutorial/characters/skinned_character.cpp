@@ -36,7 +36,7 @@ void SkinnedCharacter::EnableCharacterSkeleton(const Template& rig) {
 void SkinnedCharacter::ApplyCloudOffset(Vec2 offset) {
   if (offset == Vec2{}) return;
   _characterCloud->SetLocalPosition(_characterCloud->LocalPosition() + offset);
-  const float slack = std::max(0.0F, (Screen::kWorldWidth - _characterCloud->WorldRect().Size().x) / 2);
+  const float slack = std::max(0.0F, (Screen::kWorldWidth - _characterCloud->WorldRect().Size().x) / 4);
   const Vec2 position = _characterCloud->Position();
   _characterCloud->SetPosition({std::clamp(position.x, -slack, slack), position.y});
 }

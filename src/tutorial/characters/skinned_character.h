@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/event.h"
 #include "engine/content/template.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"

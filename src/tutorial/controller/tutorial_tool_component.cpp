@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "core/boot/in_game_services_handler.h"
+#include "core/boot/context.h"
 #include "core/wallet/counter_manager.h"
 #include "locations/scene/common_location_controller.h"
 #include "tutorial/pointers/open_dialogs.h"
-#include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
 
@@ -27,32 +26,30 @@ TUTOR_BRANCH TutorialToolComponent::GetCurrentBranch(LocationType location) {
   }
 }
 
-Ref<Tutor> TutorialToolComponent::GetNextTutor() {
-  const LocationType location = CurrentLocation() == LocationType::NONE ? LocationType::HOME : CurrentLocation();
+Ref<Tutor> TutorialToolComponent::GetNextTutor() const {
+  const LocationType location = CurrentLocation();
   while (true) {
     const auto accessible = _tutorBranches.GetAvailableBranchTasks(GetCurrentBranch(location));
     if (accessible.empty()) return nullptr;
     const Ref<Tutor> step = accessible.front();
     if (step->IsCompletedNow()) continue;
-    if (!IsGoalReached(*step, location)) {
-      _gameStart = false;
-      return step;
-    }
+    if (!IsGoalReached(*step, location)) return step;
     step->SetFinished(true);
   }
 }
 
-bool TutorialToolComponent::IsGoalReached(const Tutor& step, LocationType location) const {
-  const bool seesDialogs = !_gameStart && InGameServicesHandler::Instance().OilDialogsContainer();
+bool TutorialToolComponent::IsGoalReached(const Tutor& step, LocationType location) {
+  // While the game boots the player counts as at home, and that no dialog is open says nothing.
+  const bool inGame = location != LocationType::NONE;
   switch (step.ProductType()) {
     case TASK_PRODUCT_TYPE::MONEY:
       return Context::Wallet().GetCounterValue(CounterType::MONEY) >= std::max(0.0, step.FinishCount());
     case TASK_PRODUCT_TYPE::LOCATION_TRANSITION:
-      return location == step.TargetLocationType();
+      return (inGame ? location : LocationType::HOME) == step.TargetLocationType();
     case TASK_PRODUCT_TYPE::DIALOG_OPEN:
-      return seesDialogs && FindOpenDialog(step.TargetDialogClassName());
+      return inGame && FindOpenDialog(step.TargetDialogClassName());
     case TASK_PRODUCT_TYPE::DIALOG_CLOSE:
-      return seesDialogs && !FindOpenDialog(step.TargetDialogClassName());
+      return inGame && !FindOpenDialog(step.TargetDialogClassName());
     default:
       return false;
   }

@@ -13,14 +13,12 @@ class TutorialToolComponent final {
 
   /// The first step of the location's branch that is still to be done, if any. Steps whose goal has been reached
   /// already are finished on the way, without an announcement.
-  Ref<Tutor> GetNextTutor();
+  Ref<Tutor> GetNextTutor() const;
 
  private:
-  bool IsGoalReached(const Tutor& step, LocationType location) const;
+  static bool IsGoalReached(const Tutor& step, LocationType location);
 
   const TutorBranches& _tutorBranches;
-  /// Until a step has been chosen, open and closed dialogs say nothing about what the player did.
-  bool _gameStart = true;
 };
 
 }  // namespace Korvane::Gushmore

@@ -29,11 +29,11 @@ Ref<TutorialDublicateButton> TutorialFactories::CreateDublicate() {
 Ref<TutorialArrow> TutorialFactories::CreateArrow() { return Template("tutorial/arrow").Instantiate<TutorialArrow>(); }
 
 Ref<TutorialHand> TutorialFactories::CreateHandPress() {
-  return Template("tutorial/handpress").Instantiate<TutorialHand>();
+  return Template("extraction/hand_press").Instantiate<TutorialHand>();
 }
 
 Ref<TutorialHand> TutorialFactories::CreateHandPressPivot() {
-  return Template("tutorial/handpress_pivot").Instantiate<TutorialHand>();
+  return Template("extraction/hand_pivot").Instantiate<TutorialHand>();
 }
 
 }  // namespace Korvane::Gushmore

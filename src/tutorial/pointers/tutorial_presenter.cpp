@@ -23,7 +23,7 @@ namespace {
 constexpr double kPointerDelay = 0.25;
 constexpr float kStrokeSeconds = 0.3F;
 /// The room that a bobbing arrow takes, in the world.
-constexpr Vec2 kArrowRoom{1, 1.6F};
+constexpr Vec2 kArrowRoom{1, 1.9F};
 
 }  // namespace
 

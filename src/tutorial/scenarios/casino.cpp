@@ -29,7 +29,7 @@ CasinoBranchContainer::CasinoBranchContainer()
 
   Add(Step::MEET_WITH_FREE_TICKETS, Trigger::FREE_TICKETS_APPLIED)
       .SetWorkingLocation(Place::CASINO)
-      .SetTutorialArrow(Arrow::CASINO_FREE_TICKETS_ARROW, Control::CASINO_FREE_TICKETS_BUTTON, {{-210, 50}, true}, true)
+      .SetTutorialArrow(Arrow::CASINO_FREE_TICKETS_ARROW, Control::CASINO_FREE_TICKETS_BUTTON, {{-70, 150}}, true)
       .SetOnBeginCallback([] { RestartUnlock(Place::LABORATORY); });
 }
 

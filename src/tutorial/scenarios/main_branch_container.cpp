@@ -3,6 +3,7 @@
 #include "core/boot/in_game_services_handler.h"
 #include "engine/scene/scenes.h"
 #include "extraction/upgrades/location_upgrade.h"
+#include "extraction/upgrades/location_upgrade_utils.h"
 #include "extraction/upgrades_dialog/location_upgrade_item_view.h"
 #include "locations/contracts/contract_controller.h"
 #include "tutorial/pointers/open_dialogs.h"
@@ -30,7 +31,8 @@ MainBranchContainer::MainBranchContainer(TutorialPresenter& presenter)
 void MainBranchContainer::PointAtUpgrade(LocationUpgradeType upgrade) {
   const auto findRow = [upgrade]() -> DialogControl {
     for (const auto& row : Scenes::FindAll<LocationUpgradeItemView>()) {
-      if (row->GetUpgrade().type == upgrade) return {row->GetObject(), &row->GetButton()};
+      if (row->GetUpgrade().type == upgrade && CanPay(LocationUpgradeUtils::GetPrice(row->GetUpgrade())))
+        return {row->GetObject(), &row->GetButton()};
     }
     return {};
   };

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "progression/tasks/tutor_notice_controller.h"
+#include "progression/tutorial_goals/tutor_notice_controller.h"
 #include "tutorial/scenarios/branch_container.h"
 
 namespace Korvane::Gushmore {
 
 /// The thread through the game, from the first drop to the laboratory. Each stage is in a file of its own.
-class MainBranchContainer final : public BranchContainer, public Tracked {
+class MainBranchContainer final : public BranchContainer {
  public:
   explicit MainBranchContainer(TutorialPresenter& presenter);
 

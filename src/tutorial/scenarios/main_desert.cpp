@@ -1,4 +1,3 @@
-#include "core/wallet/counter_manager.h"
 #include "locations/scene/common_location_controller.h"
 #include "locations/table/locations_container.h"
 #include "tutorial/pointers/tutorial_presenter.h"
@@ -13,10 +12,7 @@ namespace {
 
 bool IsAtHome() { return CurrentLocation() == Place::HOME; }
 
-bool CannotAffordDesert() {
-  return Context::Wallet().GetCounterValue(CounterType::MONEY) <
-         static_cast<double>(LocationsContainer::Get(Place::DESERT).price.Value());
-}
+bool CannotAffordDesert() { return !CanPay(static_cast<double>(LocationsContainer::Get(Place::DESERT).price.Value())); }
 
 }  // namespace
 

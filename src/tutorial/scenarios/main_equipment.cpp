@@ -6,6 +6,7 @@
 #include "locations/home/home_location.h"
 #include "locations/scene/common_location_controller.h"
 #include "progression/equipment/custom_view_item.h"
+#include "shop/offers/offer_button.h"
 #include "tutorial/pointers/tutorial_presenter.h"
 #include "tutorial/scenarios/main_branch_container.h"
 #include "tutorial/scenarios/step_vocabulary.h"
@@ -35,7 +36,7 @@ void StartOffer(const char* shownKey, OfferType offer, Ticks duration) {
 
 void ShowVipOffer() {
   if (PremPurchaseUtils::IsPurchased(PremPurchaseType::VIP)) return;
-  // PLACEMENT
+  OfferButton::ActiveOfferPlacement() = OfferPlacement::WINDOW;
   StartOffer(Constants::PREM_OFFER_SHOWN, OfferType::VIP_OFFER, kTicksPerDay);
   Context::DelayedCallback().Invoke(kOfferDelay, {&Dialogs(), &OilDialogsContainer::ShowPremOffer});
   if (const auto panel = Scenes::Find<CommonTopPanelController>()) panel->SetupOfferButtons(OfferType::VIP_OFFER);

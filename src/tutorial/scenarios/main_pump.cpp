@@ -1,9 +1,10 @@
 #include "core/wallet/counter_manager.h"
 #include "engine/scene/scenes.h"
 #include "extraction/upgrades/machine_upgrade.h"
+#include "extraction/upgrades/machine_upgrade_utils.h"
 #include "extraction/upgrades_dialog/machine_upgrade_item_view.h"
 #include "locations/scene/common_location_controller.h"
-#include "progression/bonuses/bonus_appear.h"
+#include "progression/bonus_views/bonus_appear.h"
 #include "tutorial/pointers/tutorial_presenter.h"
 #include "tutorial/scenarios/main_branch_container.h"
 #include "tutorial/scenarios/step_vocabulary.h"
@@ -19,13 +20,17 @@ constexpr double kMoneyForDesert = 150;
 
 DialogControl WorkerRow() {
   for (const auto& row : Scenes::FindAll<MachineUpgradeItemView>()) {
-    if (row->GetUpgrade().type == MachineUpgradeType::PUMP_WORKER) return {row->GetObject(), &row->GetButton()};
+    if (row->GetUpgrade().type == MachineUpgradeType::PUMP_WORKER &&
+        CanPay(MachineUpgradeUtils::GetPrice(row->GetUpgrade())))
+      return {row->GetObject(), &row->GetButton()};
   }
   return {};
 }
 
 void OfferAutoBonus() {
-  // BONUS
+  for (const auto& bonus : Scenes::FindAll<BonusAppear>()) {
+    if (bonus->GetBonusType() == Bonuses::AUTO) return bonus->ShowBonusFromDebug(true);
+  }
 }
 
 void TopUpMoney() {

@@ -1,3 +1,5 @@
+#include "casino/chest_list/chest_inventory_item_view.h"
+#include "casino/chest_list/chests_dialog.h"
 #include "core/text/geodata_manager.h"
 #include "engine/scene/scenes.h"
 #include "locations/scene/common_location_controller.h"
@@ -10,7 +12,22 @@ namespace Korvane::Gushmore {
 
 using namespace StepVocabulary;
 
-// CHESTS
+namespace {
+
+constexpr const char* kChestsDialog = "ChestsDialog";
+
+void TurnToInventory() { Scenes::Find<ChestsDialog>()->SetInventoryPage(); }
+
+// An empty row could not be used, and its blackout would leave no way out.
+DialogControl BronzeRow() {
+  for (const auto& row : Scenes::FindAll<ChestInventoryItemView>()) {
+    if (row->Type() == ChestType::BRONZE && row->Active()) return {row->GetObject(), row->GetButton()};
+  }
+  return {};
+}
+
+}  // namespace
+
 void MainBranchContainer::AddShopTasksAndChests() {
   // There is no shop button in China.
   Add(Step::MEET_WITH_PREM_SHOP, Trigger::DIALOG_OPEN)
@@ -52,7 +69,7 @@ void MainBranchContainer::AddShopTasksAndChests() {
   });
 
   Add(Step::MEET_WITH_CHESTS, Trigger::DIALOG_OPEN)
-      .SetDialogClassName("ChestsDialog")
+      .SetDialogClassName(kChestsDialog)
       .SetWorkingLocation(Place::HOME)
       .SetSkinnedCharacter(Asks(Skin::HOME, Side::LEFT, "help_chest"))
       .LeadToButton(Control::CHEST_BUTTON, Arrow::CHEST_ARROW, Below(120))
@@ -61,7 +78,8 @@ void MainBranchContainer::AddShopTasksAndChests() {
       });
 
   Add(Step::HOW_TO_CHEAT_CHESTS, Trigger::CHEST_CHEATED).SetOnBeginCallback([this] {
-    (void)this;  // CHESTPOINT
+    _presenter.PointInDialog(
+        {.dialog = kChestsDialog, .find = BronzeRow, .prepare = TurnToInventory, .settleSeconds = 0.25});
     Report({"tutor_chest_step1_complete", "tutor_chest_step2_start", "tutor_chest_step2_complete",
             "tutor_chest_complete"});
   });

@@ -7,6 +7,7 @@
 #include "core/analytics/amplitude_event_sender.h"
 #include "core/boot/context.h"
 #include "core/extensions/game_extension_utils.h"
+#include "core/wallet/counter_manager.h"
 #include "locations/table/location_utils.h"
 #include "tutorial/model/tutor.h"
 
@@ -42,6 +43,9 @@ inline void Open(Feature feature) { Context::Features().SetStateForGameExtension
 inline void Close(Feature feature) {
   Context::Features().SetStateForGameExtension(feature, GameExtensionState::CLOSED);
 }
+
+/// A step never locks the screen on a purchase that the player has no money for.
+inline bool CanPay(double price) { return Context::Wallet().GetCounterValue(CounterType::MONEY) >= price; }
 
 /// Closes a place, forgets its visits and starts its wait from now.
 inline void RestartUnlock(Place place) {

@@ -37,7 +37,8 @@ void AnswerOneTimeQuestions() {
   Preferences::SetInt("GdprService.GDPR:0.0.1", 1);
   for (const char* key :
        {Constants::PRO_PASS_COMPENSATION_CHECKED, Constants::PREM_OFFER_SHOWN, Constants::NEW_PLAYER_OFFERS_SHOWN,
-        "FIRST_TIME_SPECIAL_OFFERS_SHOWN", "NotificationUtils.NOTIFICATION_PERMITED_STATUS"}) {
+        "FIRST_TIME_SPECIAL_OFFERS_SHOWN", "TutorialHelpShown_LABORATORY_MEET_WITH_RESEARCH",
+        "TutorialHelpShown_LABORATORY_MEET_WITH_CONSTRUCTOR", "NotificationUtils.NOTIFICATION_PERMITED_STATUS"}) {
     Context::DataHelper().SetLong(key, 1);
   }
 }

@@ -1,0 +1,63 @@
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/boot/context.h"
+#include "core/extensions/game_extension_utils.h"
+#include "engine/base/format.h"
+#include "tutorial/scripted_player.h"
+
+namespace Korvane::Gushmore {
+
+namespace {
+
+using TutorialPlaythrough = ScriptedPlayer;
+using SlowTutorialPlaythrough = ScriptedPlayer;
+
+void ExpectFeaturesOpen() {
+  using enum GameExtensionType;
+  for (const GameExtensionType feature : EnumValues<GameExtensionType>()) {
+    const bool opensOtherwise = feature == NONE || feature == EXTENSION_BONUS_MEGAPUMP ||
+                                (feature >= EXTENSION_JUNGLE_WELL_MINING && feature <= EXTENSION_JUNGLE_MACHINE_MINING);
+    EXPECT_TRUE(opensOtherwise || Context::Features().IsAvailable(feature)) << EnumName(feature);
+  }
+}
+
+// With TUTORIAL_SHOTS naming a folder, this also leaves a picture of every step there.
+TEST_F(TutorialPlaythrough, ANewPlayerFinishesEveryScenario) {
+  const char* shots = std::getenv("TUTORIAL_SHOTS");
+  onNewStep = [&](Step step) {
+    EXPECT_THAT(OverflowingTexts(), testing::IsEmpty()) << EnumName(step);
+    if (shots == nullptr) return;
+    // Late hints come and adverts go in this time.
+    Wait(6);
+    Shot(std::filesystem::path(shots) / Concat(100 + seen.size(), "_", step, ".png"));
+  };
+  StartNewGame();
+  PlayUntil();
+
+  EXPECT_EQ(seen.size(), 73) << "all steps but the moment of leaving for the desert";
+  ExpectFeaturesOpen();
+  const std::vector<std::string> events = AnalyticsEvents();
+  for (const char* event : {"tutor_pump_complete", "tutor_money_auto_\u0441omplete", "tutor_location_step1_start"}) {
+    EXPECT_EQ(std::ranges::count(events, event), 1) << event;
+  }
+}
+
+TEST_F(SlowTutorialPlaythrough, FinishesWithARestartAtEveryStep) {
+  onNewStep = [this](Step) { Restart(); };
+  StartNewGame();
+  PlayUntil();
+  ExpectFeaturesOpen();
+}
+
+TEST_F(SlowTutorialPlaythrough, FinishesWithTheBackKeyAtEveryStep) {
+  onNewStep = [this](Step) { Back(); };
+  StartNewGame();
+  PlayUntil();
+  ExpectFeaturesOpen();
+}
+
+}  // namespace
+
+}  // namespace Korvane::Gushmore

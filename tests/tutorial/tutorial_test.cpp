@@ -1,0 +1,210 @@
+#include "core/boot/context.h"
+#include "core/cloud/saving_helper.h"
+#include "core/extensions/game_extension_utils.h"
+#include "core/sessions/constants.h"
+#include "core/wallet/counter_manager.h"
+#include "extraction/machine_views/machine_view.h"
+#include "extraction/upgrades/location_upgrade_utils.h"
+#include "locations/bank/bank_utils.h"
+#include "locations/table/location_utils.h"
+#include "tutorial/controller/tutorial_controller.h"
+#include "tutorial/model/tutorial_utils.h"
+#include "tutorial/pointers/tutorial_blackout.h"
+#include "tutorial/pointers/tutorial_button.h"
+#include "tutorial/scripted_player.h"
+#include "ui/dialogs/oil_dialogs_container.h"
+
+namespace Korvane::Gushmore {
+
+namespace {
+
+using enum TUTOR_NAME_ID;
+using enum GameExtensionType;
+
+class TutorialTest : public ScriptedPlayer {
+ protected:
+  void NewGameUntil(Step step) {
+    StartNewGame();
+    PlayUntil(step);
+  }
+
+  /// A seasoned player for whom only these steps of the main scenario are left.
+  void PlayWithOpen(const std::vector<Step>& steps, const std::string& scene = "home") {
+    Play("early", scene, [steps] {
+      for (const Step step : steps) TutorialUtils::SetFinished(TUTOR_BRANCH::MAIN, step, false);
+      for (const auto feature : {EXTENSION_FLY, EXTENSION_PREM_SHOP, EXTENSION_BONUS_DRONE})
+        Context::Features().SetStateForGameExtension(feature, GameExtensionState::CLOSED);
+    });
+  }
+
+  static int Visuals() { return static_cast<int>(Scenes::FindAll<StepVisual>().size()); }
+  static bool IsOpen(GameExtensionType feature) { return Context::Features().IsAvailable(feature); }
+  static double Balance(CounterType currency) { return Context::Wallet().GetCounterValue(currency); }
+};
+
+TEST_F(TutorialTest, ARestartGoesBackToWhereTheLessonBegins) {
+  const std::vector<std::pair<Step, Step>> restarts{{FIRST_BANK_VISITING, FIRST_GOING_TO_BANK},
+                                                    {PURCHASE_CONTAINER, OPEN_UPGRADE_BARRELS_MENU},
+                                                    {MEET_WITH_COMBO_BAR, COLLECT_20_OIL_LISTENER},
+                                                    {MEET_WITH_CONTRACTS, WAIT_UNTIL_SELL_OIL_DIALOG_APPEAR},
+                                                    {MEETING_WITH_AUTO, WAITING_TO_PUMP_INTERACTION},
+                                                    {PURCHASE_DESERT_FROM_SHEIH, FIRST_GOING_TO_MAP},
+                                                    {PROFFESSOR_PURPOSE_ADS_EQUIPMENT, MEET_WITH_EQUIPMENT}};
+  StartNewGame();
+  for (const auto& [left, resumed] : restarts) {
+    PlayUntil(left);
+    Restart();
+    EXPECT_EQ(CurrentStep(), resumed) << EnumName(left);
+  }
+}
+
+TEST_F(TutorialTest, ThePumpRestsWhileACharacterSpeaksAndWorksOnceTheyHaveGoneWithTheirScene) {
+  NewGameUntil(FIRST_BANK_VISITING);
+  EXPECT_TRUE(The<TutorialController>().TutorialSkinActive());
+  Back();
+  UntilScene("home");
+  Wait(0.3);
+  const double oil = Balance(CounterType::OIL);
+  Stroke();
+  EXPECT_EQ(Balance(CounterType::OIL), oil + 1);
+
+  PlayUntil(MEETING_WITH_AUTO);
+  const double before = Balance(CounterType::OIL);
+  The<MachineView>().DropActivation();
+  EXPECT_EQ(Balance(CounterType::OIL), before);
+}
+
+TEST_F(TutorialTest, ClosingADialogTakesItsPointerAwayUntilItOpensAgain) {
+  NewGameUntil(PURCHASE_CONTAINER);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(Visuals(), 3) << "one blackout, one copy and one arrow";
+    EXPECT_FALSE(CanTap("close"));
+    Back();
+    Wait(0.1);
+    EXPECT_EQ(Visuals(), 0);
+    LoadScene("home");
+    Tap("upgradesButton");
+    Wait(0.4);
+  }
+  TapCopy();
+  EXPECT_EQ(LocationUpgradeUtils::GetUpgradesCount(LocationUpgradeType::BARREL_BARREL), 1);
+  EXPECT_FALSE(Scenes::Find<TutorialBlackout>());
+}
+
+TEST_F(TutorialTest, TheSheikhStepsAsideForEveryQuestionAndForAPlayerWithoutMoney) {
+  NewGameUntil(PURCHASE_DESERT_FROM_SHEIH);
+  EXPECT_EQ(Balance(CounterType::MONEY), 151);
+  for (int round = 0; round < 2; ++round) {
+    TapCopy();
+    Wait(0.3);
+    EXPECT_EQ(Visuals(), 0);
+    Tap("negative");
+    Wait(0.1);
+    EXPECT_EQ(Visuals(), 3);
+  }
+  Context::Wallet().SetCounterValue(CounterType::MONEY, 149);
+  Wait(0.1);
+  EXPECT_TRUE(CanTap("homeButton"));
+}
+
+TEST_F(TutorialTest, TheGoalStaysOnTheBanner) {
+  NewGameUntil(COMEBACK_TO_HOME_LISTENER);
+  Wait(10);
+  EXPECT_TRUE(Shows("Goal"));
+  PlayUntil(MEET_WITH_EQUIPMENT);
+  Wait(10);
+  EXPECT_FALSE(Shows("Goal"));
+}
+
+TEST_F(TutorialTest, APointerThatWasStillToComeIsAbandonedWithItsStep) {
+  PlayWithOpen({MEET_WITH_TASKS});
+  The<OilDialogsContainer>().ShowTasksListDialog();
+  Wait(1);
+  Back();
+  Wait(1);
+  EXPECT_THAT(Scenes::FindAll<StepVisual>(Search::All), testing::IsEmpty());
+}
+
+TEST_F(TutorialTest, AStepWhoseButtonIsMissingShowsNothing) {
+  PlayWithOpen({});
+  for (const auto& marker : Scenes::FindAll<TutorialButton>()) marker->SetActive(false);
+  TutorialUtils::SetFinished(TUTOR_BRANCH::MAIN, MEET_WITH_TASKS, false);
+  The<TutorialController>().SetupTutorialServices();
+  The<TutorialController>().UpdateControllerState();
+  Wait(1);
+  ExpectError("TASK_BUTTON");
+  EXPECT_EQ(Visuals(), 0);
+}
+
+TEST_F(TutorialTest, TheLastStepOpensTheFlyerEvenWhenAStartCompletesIt) {
+  PlayWithOpen({PROFFESSOR_OPEN_LABORATORY_TO_YOU});
+  EXPECT_EQ(CurrentStep(), NULL_STEP);
+  EXPECT_TRUE(IsOpen(EXTENSION_FLY));
+}
+
+TEST_F(TutorialTest, InChinaTheShopLessonIsPassedOver) {
+  options.launch.language = "zh";
+  PlayWithOpen({MEET_WITH_PREM_SHOP, WAIT_UNTIL_PREM_SHOP_WILL_BE_CLOSED, MEET_WITH_TASKS});
+  EXPECT_EQ(CurrentStep(), MEET_WITH_TASKS);
+  EXPECT_TRUE(IsOpen(EXTENSION_PREM_SHOP));
+  EXPECT_TRUE(IsOpen(EXTENSION_BONUS_DRONE));
+}
+
+TEST_F(TutorialTest, APlayerOfTheOldTutorialIsGivenAllThatItOpens) {
+  StartNewGame();
+  Context::DataHelper().SetLong("TutorialMigrationService_MIGRATION_KEY", 0);
+  Context::DataHelper().SetLong("PREF_SHOWN_PREFIXHELP_06", 1);
+  Restart();
+  EXPECT_EQ(CurrentStep(), NULL_STEP);
+  EXPECT_TRUE(TutorialUtils::IsFinished(TUTOR_BRANCH::SMITH, SMITH_WELCOME));
+  EXPECT_TRUE(IsOpen(EXTENSION_BONUS_MEGAPUMP));
+  EXPECT_TRUE(LocationUtils::IsOpened(LocationType::FORGE));
+  EXPECT_EQ(LocationUpgradeUtils::GetUpgradesCount(LocationUpgradeType::BARREL_BARREL), 1);
+  EXPECT_EQ(Context::DataHelper().GetLong(Constants::NEW_PLAYER_OFFERS_SHOWN), 1);
+  EXPECT_FALSE(HasDialog("PremOfferDialog"));
+}
+
+TEST_F(TutorialTest, AReplacedSaveBringsItsOwnProgress) {
+  Play("mid");
+  Context::SavingHelper().RestartWith({});
+  UntilScene("loading");
+  BootInto("home");
+  EXPECT_EQ(CurrentStep(), FIRST_GREETING_AT_HOME_LOCATION);
+  PlayUntil(FIRST_GOING_TO_BANK);
+  EXPECT_EQ(Visuals(), 3);
+}
+
+TEST_F(TutorialTest, TheProfessorExplainsEachDialogOnce) {
+  Play("mid", "laboratory",
+       [] { Context::DataHelper().SetLong("TutorialHelpShown_LABORATORY_MEET_WITH_RESEARCH", 0); });
+  Tap("researchesButton");
+  Wait(0.4);
+  Tap("tutor/skip");
+  Wait(0.4);
+  Tap("close");
+  Tap("researchesButton");
+  Wait(0.4);
+  EXPECT_EQ(Visuals(), 0);
+}
+
+TEST_F(TutorialTest, TheBankersFriendOffersABetterRateAndLeavesIfIgnored) {
+  Play("mid", "bank", [] { BankUtils::SetBribed(true); });
+  const auto untilSheComes = [this] {
+    for (int second = 0; second < 600 && !Shows("Psst"); ++second) Wait(1);
+  };
+  untilSheComes();
+  Wait(10);
+  EXPECT_FALSE(Shows("Psst"));
+  EXPECT_FALSE(The<OilDialogsContainer>().IsDialogActive());
+
+  untilSheComes();
+  Wait(0.3);
+  EXPECT_THAT(TextOf("speech"), testing::ContainsRegex("[$]7[0-4]\\."));
+  Tap("person");
+  EXPECT_TRUE(HasDialog("SellOilDialog"));
+  EXPECT_FALSE(Shows("Psst"));
+}
+
+}  // namespace
+
+}  // namespace Korvane::Gushmore
