@@ -161,6 +161,8 @@ TEST_F(TutorialTest, APlayerOfTheOldTutorialIsGivenAllThatItOpens) {
   EXPECT_TRUE(LocationUtils::IsOpened(LocationType::FORGE));
   EXPECT_EQ(LocationUpgradeUtils::GetUpgradesCount(LocationUpgradeType::BARREL_BARREL), 1);
   EXPECT_EQ(Context::DataHelper().GetLong(Constants::NEW_PLAYER_OFFERS_SHOWN), 1);
+  Wait(0.1);
+  EXPECT_FALSE(HasDialog("PremOfferDialog"));
 }
 
 TEST_F(TutorialTest, AReplacedSaveBringsItsOwnProgress) {

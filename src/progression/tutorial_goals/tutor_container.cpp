@@ -38,11 +38,15 @@ std::map<TaskType, TaskQueue> BuildGoals() {
   return goals;
 }
 
+const std::map<TaskType, TaskQueue>& Goals() {
+  static const std::map<TaskType, TaskQueue> kGoals = BuildGoals();
+  return kGoals;
+}
+
 }  // namespace
 
-const Task& TutorContainer::Get(TaskType type) {
-  static const std::map<TaskType, TaskQueue> kGoals = BuildGoals();
-  return kGoals.at(type).GetCurrentTask();
-}
+bool TutorContainer::Contains(TaskType type) { return Goals().contains(type); }
+
+const Task& TutorContainer::Get(TaskType type) { return Goals().at(type).GetCurrentTask(); }
 
 }  // namespace Korvane::Gushmore

@@ -27,7 +27,7 @@ Bundle NoticeOf(TaskType goal, float seconds) {
 }  // namespace
 
 void TutorNoticeController::Setup() {
-  if (const TaskType goal = GetCurrentTask(); goal != TaskType::NONE) SetNotice(goal);
+  if (const TaskType goal = GetCurrentTask(); TutorContainer::Contains(goal)) SetNotice(goal);
 }
 
 TaskType TutorNoticeController::GetCurrentTask() const { return TaskUtils::GetCurrentTask(); }

@@ -24,6 +24,8 @@ constexpr double kPointerDelay = 0.25;
 constexpr float kStrokeSeconds = 0.3F;
 /// The room that a bobbing arrow takes, in the world.
 constexpr Vec2 kArrowRoom{1, 1.9F};
+/// For a caption that hangs out of its control.
+constexpr Vec2 kControlMargin{0, 0.6F};
 
 }  // namespace
 
@@ -108,7 +110,8 @@ Ref<TutorialDublicateButton> TutorialPresenter::AddCopy(const Ref<Object>& origi
 void TutorialPresenter::MakeRoomFor(const Object& target, const ArrowData& arrow) const {
   if (_characters.empty() || !_characters.back()) return;
   const Rect room = Rect::Around(target.Position() + arrow.offset * Screen::kCanvasScale, kArrowRoom);
-  _characters.back()->KeepClearOf(target.WorldRect().Including(room.min).Including(room.max));
+  const Rect control = Rect::Around(target.WorldRect().Centre(), target.WorldRect().Size() + kControlMargin);
+  _characters.back()->KeepClearOf(control.Including(room.min).Including(room.max));
 }
 
 Routine TutorialPresenter::WaitForCurtain() {
