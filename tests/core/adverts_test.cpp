@@ -3,9 +3,11 @@
 #include "core/premium/prem_purchase_utils.h"
 #include "engine/base/preferences.h"
 #include "engine/content/content.h"
+#include "engine/text/localization.h"
 #include "platform/platform.h"
 #include "support/adverts.h"
 #include "support/game_test.h"
+#include "ui/helpers/safe_area_bottom_resizer.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -125,6 +127,21 @@ TEST_F(AdvertsTest, AWatchButtonWaitsUntilAVideoIsThere) {
   EXPECT_TRUE(Shows("watch"));
 }
 
+TEST_F(AdvertsTest, TheBannerBelongsToTheBankAndGoesWhenAdvertsAreBoughtOff) {
+  const auto showsBanner = [this] { return Shows(Localization::Translate("platform_banner")); };
+  PlayUntilReady("mid");
+  for (const std::string scene : {"bank", "home", "bank"}) {
+    LoadScene(scene);
+    EXPECT_EQ(showsBanner(), scene == "bank");
+  }
+  const Ref<Object> navigation = The<SafeAreaBottomResizer>().GetObject();
+  EXPECT_GE(navigation->AnchoredPosition().y, 85);
+
+  PremPurchaseUtils::ApplyPurchase(PremPurchaseType::START_KIT);
+  Frames();
+  EXPECT_FALSE(showsBanner());
+}
+
 /// A network that has nothing to show and reports what the test tells it to.
 class EmptyNetwork final : public AdvertNetwork {
  public:
@@ -151,7 +168,7 @@ class EmptyNetwork final : public AdvertNetwork {
   int bannerLoads = 0;
 };
 
-TEST_F(AdvertsTest, AFailedBannerIsAskedForAgainAfterTenSeconds) {
+TEST_F(AdvertsTest, FailuresAreRecoveredFromAndClicksCountForAWeek) {
   Start();
   EmptyNetwork network;
   PlatformServices services = Platform::Services();
@@ -165,6 +182,19 @@ TEST_F(AdvertsTest, AFailedBannerIsAskedForAgainAfterTenSeconds) {
   EXPECT_EQ(network.bannerLoads, 1);
   Wait(0.2);
   EXPECT_EQ(network.bannerLoads, 2);
+
+  // A video that breaks off must not leave the game frozen and mute.
+  network.report(AdvertEvent::RewardedStarted, "");
+  network.report(AdvertEvent::RewardedShowFailed, "broken");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Platform::Audio().ListenerVolume(), 1);
+
+  for (const int daysLater : {0, 7}) {
+    Skip(daysLater * 24 * 3600);
+    network.report(AdvertEvent::RewardedClicked, "");
+    network.report(AdvertEvent::InterstitialClicked, "");
+    EXPECT_EQ(Context::DataHelper().GetLong("SessionUtils.ADS_CLICKED_IN_FIRST_7_DAYS"), 2) << daysLater;
+  }
 }
 
 }  // namespace

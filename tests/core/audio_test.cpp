@@ -56,13 +56,13 @@ TEST_F(AudioTest, TheSwitchAndTheVolumeOutlastARestart) {
 TEST_F(AudioTest, MusicWaitsForItsSwitchAndAStoppedChannelStaysSilent) {
   MusicPlayer& player = Context::MusicPlayer();
   player.SetMusicEnabled(false);
-  player.PlayMusic(MusicPlayer::Channel::Music, {"music_theme"});
+  player.PlayMusic(MusicPlayer::Channel::Music, {"win"});
   player.PlayMusic(MusicPlayer::Channel::Ambient, {"water_splash"});
   player.StopChannel(MusicPlayer::Channel::Ambient);
   EXPECT_TRUE(Sounds().empty());
 
   player.SetMusicEnabled(true);
-  EXPECT_EQ(Sounds(), std::vector<std::string>{"music_theme"});
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"win"});
 }
 
 }  // namespace

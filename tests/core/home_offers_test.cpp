@@ -42,6 +42,18 @@ TEST_F(HomeOffersTest, AResetGoesThroughTheLoadingScreenAndLasts) {
   EXPECT_FALSE(CanTap("reset"));
 }
 
+TEST_F(HomeOffersTest, NothingKeepsEarningAfterAReset) {
+  Play("late", "home", [] { Context::Wallet().SetCounterValue(CounterType::MONEY, 1e12); });
+  Wait(2);
+  OpenResetDialog();
+  Tap("yes");
+  UntilScene("loading");
+  UntilScene("home");
+  Wait(3);
+  EXPECT_EQ(Context::Wallet().GetCounterValue(CounterType::OIL), 0);
+  EXPECT_EQ(Context::Wallet().GetCounterValue(CounterType::MONEY), 0);
+}
+
 TEST_F(HomeOffersTest, AnOldPlayerTakesTheProPass) {
   PlayWith(0);
   Gushmore::Dialogs().ShowProPassOldUsers();

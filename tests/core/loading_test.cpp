@@ -78,6 +78,16 @@ TEST_F(LoadingTest, ThePanelOpensItsPagesAndCyclesTheLanguages) {
   EXPECT_EQ(TextOf("accept/face/label"), "Accept");
 }
 
+TEST_F(LoadingTest, ThePanelSpeaksTheDevicesLanguageOrElseTheDefaultOne) {
+  for (const auto& [language, accept] : {std::pair{"ru", "Принять"}, {"de", "Accept"}}) {
+    options.launch.language = language;
+    Start();
+    UntilDialog("GdprView");
+    Wait(0.3);
+    EXPECT_EQ(TextOf("accept/face/label"), accept);
+  }
+}
+
 TEST_F(LoadingTest, ACloudSaveBringsANewDeviceHomeWithItsMoney) {
   UseSettings(R"({"cloud_dir": ")" + (folder / "shared").string() + R"("})");
   Play("early", "home", [] { Context::Wallet().SetCounterValue(CounterType::MONEY, 777); });

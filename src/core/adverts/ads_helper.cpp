@@ -67,6 +67,12 @@ GUSHMORE_COMPONENT(AdsHelper);
 
 void AdsHelper::Awake() {
   Scenes::OnLoaded().Add(this, [this] { _onVideoShown = nullptr; });
+  // Locations leave the banner alone once adverts are off, so one that is up at that moment would stay for good.
+  const Action dropBanner(this, [this] {
+    if (isAdsOff()) HideBanner();
+  });
+  Messenger::AddListener(MessengerKeys::PremPurchased, dropBanner);
+  Context::OnSaveReplaced().Add(dropBanner);
 }
 
 void AdsHelper::FixedUpdate() { _interstitialTimer += Time::kFixedStepSeconds; }

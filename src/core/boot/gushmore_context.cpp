@@ -38,10 +38,10 @@ void GushmoreContext::Awake() {
 void GushmoreContext::StartServices() {
   const auto components = Self().GetAllInChildren<AbstractBootComponent>();
   for (const auto& component : components) component->Publish();
-  ServiceExecutor().Run(Self().GetAllInChildren<AbstractService>(), {this, [&components] {
-                                                                       for (const auto& component : components)
-                                                                         component->OnServicesReady();
-                                                                     }});
+  const Action onReady(this, [&components] {
+    for (const auto& component : components) component->OnServicesReady();
+  });
+  ServiceExecutor().Run(Self().GetAllInChildren<AbstractService>(), onReady);
 }
 
 void GushmoreContext::OnApplicationPause(bool paused) {

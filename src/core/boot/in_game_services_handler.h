@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/boot/context.h"
+#include "core/extensions/game_extension_type.h"
 
 namespace Korvane::Gushmore {
 
@@ -30,6 +31,11 @@ class InGameServicesHandler final {
   void BindOilDialogsContainer(const Ref<Gushmore::OilDialogsContainer>& dialogs) { _dialogs = dialogs; }
   void BindCommonLocationController(const Ref<Gushmore::CommonLocationController>& location) { _location = location; }
   void BindContractController(const Ref<Gushmore::ContractController>& contracts) { _contracts = contracts; }
+
+  // For a developer: opens a feature, logs the feature flags, logs the controls that the tutorial knows.
+  void OpenGameExtension(GameExtensionType type) const;
+  void ShowList() const;
+  void ShowButtons() const;
 
  private:
   Ref<Gushmore::OilDialogsContainer> _dialogs;

@@ -40,6 +40,8 @@ void RateDialogTimer::ScheduleIfDue() {
 void RateDialogTimer::ShowRateDialog() {
   const auto dialogs = InGameServicesHandler::Instance().OilDialogsContainer();
   if (_rateShown || !dialogs || dialogs->IsDialogActive()) return;
+  // Meanwhile the player may have rated from the settings, or loaded another save.
+  if (!CheckRateDialogNeedsToShown()) return;
   _rateShown = true;
   dialogs->ShowRateDialog();
   Context::DataHelper().SetLong(RATE_US_SHOW_TIME, Clock::LocalTicks());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "core/math/math_a.h"
 #include "core/save/data_container.h"
 #include "engine/base/format.h"
 #include "platform/md5.h"
@@ -14,13 +15,6 @@ std::size_t IndexOf(SaveTable table) { return static_cast<std::size_t>(table); }
 
 std::int64_t WrappingAdd(std::int64_t a, std::int64_t b) {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
-}
-
-// Unlike std::clamp, defined for NaN and for bounds in the wrong order.
-template <class T>
-T Bounded(T value, T min, T max) {
-  if (value < min) return min;
-  return value > max ? max : value;
 }
 
 std::string Digest(const std::string& text) { return text.empty() ? text : Md5Hex(text); }
@@ -56,7 +50,7 @@ std::int64_t DataHelper::SetLong(std::string_view prefName, std::int64_t value) 
 }
 
 std::int64_t DataHelper::AppendLong(std::string_view prefName, std::int64_t value, std::int64_t min, std::int64_t max) {
-  return SetLong(prefName, Bounded(WrappingAdd(GetLong(prefName), value), min, max));
+  return SetLong(prefName, MathA::Clamp(WrappingAdd(GetLong(prefName), value), min, max));
 }
 
 bool DataHelper::HasKey(std::string_view prefName) const { return Get(SaveTable::HashedLong, prefName) != nullptr; }
@@ -70,7 +64,7 @@ double DataHelper::SetDouble(std::string_view prefName, double value) {
 }
 
 double DataHelper::AppendDouble(std::string_view prefName, double value, double min, double max) {
-  return SetDouble(prefName, Bounded(GetDouble(prefName) + value, min, max));
+  return SetDouble(prefName, MathA::Clamp(GetDouble(prefName) + value, min, max));
 }
 
 std::string DataHelper::GetString(std::string_view prefName) const {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/base/log.h"
+#include "engine/render/texture_releases.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -46,8 +47,10 @@ bool TextureCache::Prepare(const DrawList& frame, std::chrono::milliseconds pati
   for (const DrawList::Batch& batch : frame.Batches()) {
     if (batch.style.texture != nullptr) complete &= Collect(batch.style, deadline);
   }
-  std::erase_if(_entries, [this](const auto& item) {
-    return !item.second.isFile && item.second.lastFrame + kIdleFramesOfGlyphs < _frame;
+  std::erase_if(_entries, [this, released = TextureReleases::Take()](const auto& item) {
+    const auto& [key, entry] = item;
+    if (entry.isFile) return entry.lastFrame != _frame && released.contains(key.first);
+    return entry.lastFrame + kIdleFramesOfGlyphs < _frame;
   });
   return complete;
 }
