@@ -4,13 +4,16 @@
 
 #include "core/boot/context.h"
 #include "core/cloud/saving_helper.h"
-#include "core/reset/progress_reset_utils.h"
-#include "core/wallet/counter_manager.h"
 #include "engine/base/format.h"
 #include "support/game_test.h"
 
 namespace Korvane::Gushmore {
 namespace {
+
+bool DependsOnTheLaunch(const std::string& key) {
+  return key == "PLAYER_ID" || key.starts_with("SessionUtils.") ||
+         key.starts_with("ResearchUtils.RESEARCH_MESSAGE_SHOWN");
+}
 
 /// Whatever a running game keeps in memory must not tell it apart from one that was launched on the same rows.
 class CloudLoadTest : public GameTest {
@@ -27,28 +30,27 @@ class CloudLoadTest : public GameTest {
     Wait(3.5);
     Values values;
     for (const SaveRecord& row : Context::DataHelper().GetData()) {
+      if (DependsOnTheLaunch(row.prefName)) continue;
       values[row.prefName] = std::visit([](const auto& value) { return Concat(value); }, row.value);
     }
     return values;
   }
 };
 
-TEST_F(CloudLoadTest, Explore) {
-  for (const auto& [loaded, running] : {std::pair{"early", "late"}, {"late", "early"}, {"mid", "late"}}) {
+TEST_F(CloudLoadTest, NothingOfTheOldSaveOutlivesALoad) {
+  for (const auto& [loaded, running] : {std::pair{"early", "late"}, {"late", "early"}}) {
     SaveData rows;
     UseFolder(Concat("cold_", loaded));
     Play(loaded, "home", [&rows] { rows = Context::DataHelper().GetData(); });
-    Values cold = ValuesAfterAWhile();
+    const Values cold = ValuesAfterAWhile();
+
     UseFolder(Concat("warm_", loaded));
     Play(running, "home");
     Wait(6);
     Context::SavingHelper().RestartWith(rows);
     UntilScene("loading");
     UntilScene("home");
-    Values warm = ValuesAfterAWhile();
-    for (auto& [k, v] : warm) cold[k];
-    for (auto& [k, v] : cold)
-      if (warm[k] != v) printf("DIFF %s %s cold=%s warm=%s\n", loaded, k.c_str(), v.c_str(), warm[k].c_str());
+    EXPECT_EQ(ValuesAfterAWhile(), cold) << loaded;
   }
 }
 
