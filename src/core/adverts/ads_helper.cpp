@@ -68,11 +68,10 @@ GUSHMORE_COMPONENT(AdsHelper);
 void AdsHelper::Awake() {
   Scenes::OnLoaded().Add(this, [this] { _onVideoShown = nullptr; });
   // Locations leave the banner alone once adverts are off, so one that is up at that moment would stay for good.
-  const Action dropBanner(this, [this] {
+  Messenger::AddListener(MessengerKeys::PremPurchased, this, [this] {
     if (isAdsOff()) HideBanner();
   });
-  Messenger::AddListener(MessengerKeys::PremPurchased, dropBanner);
-  Context::OnSaveReplaced().Add(dropBanner);
+  Context::OnSaveReplaced().Add(this, [this] { HideBanner(); });
 }
 
 void AdsHelper::FixedUpdate() { _interstitialTimer += Time::kFixedStepSeconds; }
