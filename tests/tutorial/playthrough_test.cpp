@@ -44,6 +44,14 @@ TEST_F(TutorialPlaythrough, ANewPlayerFinishesEveryScenario) {
   }
 }
 
+TEST_F(SlowTutorialPlaythrough, FitsInRussianOnATallScreen) {
+  options.launch.language = "ru";
+  options.size = {720, 1600};
+  onNewStep = [this](Step step) { EXPECT_THAT(OverflowingTexts(), testing::IsEmpty()) << EnumName(step); };
+  StartNewGame();
+  PlayUntil();
+}
+
 TEST_F(SlowTutorialPlaythrough, FinishesWithARestartAtEveryStep) {
   onNewStep = [this](Step) { Restart(); };
   StartNewGame();

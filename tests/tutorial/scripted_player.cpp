@@ -98,7 +98,7 @@ bool ScriptedPlayer::CanTapCopy() const { return !Copies().empty(); }
 void ScriptedPlayer::TapCopy() { Tap(Copies().at(0).at); }
 
 void ScriptedPlayer::Stroke() {
-  Drag({200, 520}, {200, 620}, 0.1);
+  Drag(Screen::ToPixel({-1.6F, 1.2F}), Screen::ToPixel({-1.6F, 0.2F}), 0.1);
   Wait(0.15);
 }
 
