@@ -7,6 +7,7 @@
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/scene/screen.h"
+#include "extraction/upgrades_dialog/location_upgrade_item_view.h"
 #include "locations/scene/common_location_controller.h"
 #include "locations/table/location_utils.h"
 #include "support/adverts.h"
@@ -135,7 +136,8 @@ void ScriptedPlayer::Answer(const Tutor& step, const std::string& dialog) {
     if (TryTap("answers/sell")) Wait(1.6);
   } else if (dialog == "BeautifulThreeButtonDialog" && (here == Place::MAP || here == Place::JUNGLE)) {
     TryTap("positive");
-  } else if (dialog == "UpgradesListDialog" && here == Place::JUNGLE) {
+  } else if (here == Place::JUNGLE && step.ProductType() == Trigger::LOCATION_UPGRADE_PURCHASE &&
+             Scenes::Find<LocationUpgradeItemView>()) {
     TryTap("buy");
   } else if (dialog != step.TargetDialogClassName() || !TryTap("close")) {
     Back();
@@ -146,12 +148,12 @@ void ScriptedPlayer::HeadFor(Place place) {
   const Place here = CurrentLocation();
   if (here == Place::MAP) {
     if (place == Place::JUNGLE) Context::Wallet().SetCounterValue(CounterType::MONEY, kJungleMoney);
-    if (LocationUtils::GetLocationState(place) == LocationState::UNLOCKING) {
+    if (LocationUtils::GetSpecialLocationsState(place) == LocationState::UNLOCKING) {
       Away(static_cast<double>(LocationUtils::GetUnlockEndTime(place) - Clock::UtcTicks()) / kTicksPerSecond + 1);
       Wait(1.1);
     }
     TryTap("location_" + ToLower(EnumName(place)));
-  } else {
+  } else if (!TryTap("leave")) {
     TryTap(place == Place::HOME || place == Place::BANK ? "transferButton" : "mapButton");
   }
 }
@@ -174,6 +176,7 @@ void ScriptedPlayer::Work(const Tutor& step) {
       EarnByContract();
       TryTap("pumpButton");
       return;
+    case PURCHASE_DESERT_FROM_SHEIH:
     case INTERACT_WITH_CONTRACT:
       EarnByContract();
       return;

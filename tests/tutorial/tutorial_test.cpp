@@ -142,6 +142,17 @@ TEST_F(TutorialTest, TheLastStepOpensTheFlyerEvenWhenAStartCompletesIt) {
   EXPECT_TRUE(IsOpen(EXTENSION_FLY));
 }
 
+TEST_F(TutorialTest, ALessonIsNotLeftWaitingForWhatHasHappenedAlready) {
+  Play("early", "jungle", [] {
+    TutorialUtils::SetFinished(TUTOR_BRANCH::JUNGLE, JUNGLE_MINE_PURCHASED, false);
+    TutorialUtils::SetFinished(TUTOR_BRANCH::CASINO, СLOSE_TOKENS_WINDOW, false);
+    LocationUpgradeUtils::SetUpgrades(LocationUpgradeType::JUNGLE_TRAILER, 1);
+  });
+  EXPECT_EQ(CurrentStep(), NULL_STEP);
+  LoadScene("casino");
+  EXPECT_EQ(CurrentStep(), NULL_STEP);
+}
+
 TEST_F(TutorialTest, InChinaTheShopLessonIsPassedOver) {
   options.launch.language = "zh";
   PlayWithOpen({MEET_WITH_PREM_SHOP, WAIT_UNTIL_PREM_SHOP_WILL_BE_CLOSED, MEET_WITH_TASKS});

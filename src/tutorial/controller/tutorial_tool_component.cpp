@@ -4,6 +4,7 @@
 
 #include "core/boot/context.h"
 #include "core/wallet/counter_manager.h"
+#include "extraction/upgrades/location_upgrade_utils.h"
 #include "locations/scene/common_location_controller.h"
 #include "tutorial/pointers/open_dialogs.h"
 
@@ -46,6 +47,10 @@ bool TutorialToolComponent::IsGoalReached(const Tutor& step, LocationType locati
       return Context::Wallet().GetCounterValue(CounterType::MONEY) >= std::max(0.0, step.FinishCount());
     case TASK_PRODUCT_TYPE::LOCATION_TRANSITION:
       return (inGame ? location : LocationType::HOME) == step.TargetLocationType();
+    case TASK_PRODUCT_TYPE::LOCATION_UPGRADE_PURCHASE:
+      // What was bought ahead of its lesson may not be on sale a second time.
+      return step.GetLocationUpgradeType() != LocationUpgradeType::NONE &&
+             LocationUpgradeUtils::GetUpgradesCount(step.GetLocationUpgradeType()) > 0;
     case TASK_PRODUCT_TYPE::DIALOG_OPEN:
       return inGame && FindOpenDialog(step.TargetDialogClassName());
     case TASK_PRODUCT_TYPE::DIALOG_CLOSE:
