@@ -1,7 +1,10 @@
 #include <algorithm>
 
 #include "core/messaging/messenger.h"
+#include "engine/animation/animator.h"
+#include "engine/base/strings.h"
 #include "engine/content/content.h"
+#include "engine/render/sprite_renderer.h"
 #include "extraction/upgrade_views/location_upgrade_view.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "locations/table/locations_container.h"
@@ -107,6 +110,11 @@ TEST_F(UpgradeViewsTest, AMachineUpgradeRefreshesOnlyItsOwnViews) {
 class PlaceTest : public GameTest, public testing::WithParamInterface<LocationType> {
  protected:
   static bool IsInSight(LocationUpgradeType upgrade) {
+    // The dunes' robot is one object that changes its picture.
+    if (const Ref<Object> robot = Scenes::FindNamed("robot/model"); robot && robot->GetInParents<Animator>()) {
+      const std::string picture = robot->Get<SpriteRenderer>()->GetSprite().Name();
+      if (picture == "upgrades/" + ToLower(EnumName(upgrade))) return true;
+    }
     return std::ranges::any_of(Scenes::FindAll<LocationUpgradeView>(), [upgrade](const auto& view) {
       return view->RequiredUpgrade() == upgrade && Opacity(*view->GetObject()) == 1;
     });
@@ -134,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Places, PlaceTest,
                          testing::Values(LocationType::DESERT, LocationType::SEA, LocationType::WAR, LocationType::MOON,
                                          LocationType::ASTEROID, LocationType::MARS, LocationType::UNDERWATER,
                                          LocationType::SIBERIA, LocationType::JUNGLE, LocationType::CAVE,
-                                         LocationType::ISLAND, LocationType::MINE),
+                                         LocationType::ISLAND, LocationType::MINE, LocationType::HOME,
+                                         LocationType::EVENT_SAND_DUNES),
                          [](const auto& test) { return std::string(EnumName(test.param)); });
 
 }  // namespace

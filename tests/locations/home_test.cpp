@@ -133,6 +133,23 @@ TEST_F(HomeTest, TheNewPlayersOfferStartsOnce) {
   EXPECT_EQ(Context::DataHelper().GetLong("NEW_PLAYERS_OFFER"), end);
 }
 
+TEST_F(HomeTest, TheWheelGreetsAShopperOnceADay) {
+  const auto comesHome = [this] {
+    LoadScene("home");
+    Wait(0.4);
+    return HasDialog("WheelDialog");
+  };
+  Play("early");
+  Skip(24 * 3600);
+  EXPECT_FALSE(comesHome()) << "the shop has never been opened";
+  Tap("shopButton");
+  Wait(0.3);
+  EXPECT_TRUE(comesHome());
+  EXPECT_FALSE(comesHome());
+  Skip(24 * 3600);
+  EXPECT_TRUE(comesHome());
+}
+
 TEST_F(HomeTest, TheRentedKindsComeEarlyInTheEquipmentList) {
   Play("early");
   using enum MachineType;

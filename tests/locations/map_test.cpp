@@ -8,6 +8,7 @@
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "locations/city/city_balance.h"
 #include "locations/map/map_marker.h"
+#include "locations/map/map_notification_utils.h"
 #include "locations/map/transparent_bg_controller.h"
 #include "locations/table/location_utils.h"
 #include "progression/bonuses/bonuses_utils.h"
@@ -183,6 +184,27 @@ TEST_F(MapTest, ASkipCostsADiamondAndOneMoreForEachWholeHour) {
   Tap(button);
   UntilScene("island");
   EXPECT_EQ(Balance(CounterType::DIAMONDS), 5);
+}
+
+TEST_F(MapTest, OneVideoOpensTheLaboratoryForGood) {
+  Play("early", "map");
+  WaitForAdverts(*this);
+  Choose("laboratory");
+  Tap("video");
+  UntilScene("laboratory");
+  Tap("mapButton");
+  UntilScene("map");
+  EXPECT_FALSE(Named("laboratory_place/status")->IsActive());
+  Tap("location_laboratory");
+  UntilScene("laboratory");
+}
+
+TEST_F(MapTest, ANoticeIsRememberedForItsPlaceAlone) {
+  Play("early", "map");
+  MapNotificationUtils::SetNotificationShown(LocationType::SEA, true);
+  EXPECT_EQ(Context::DataHelper().GetLong("MapNotificationUtils.NOTIFICATION_SHOWN_SEA"), 1);
+  EXPECT_TRUE(MapNotificationUtils::NotificationShown(LocationType::SEA));
+  EXPECT_FALSE(MapNotificationUtils::NotificationShown(LocationType::WAR));
 }
 
 TEST_F(MapTest, AResetOpensTheIslandAndEndsSkipping) {

@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/render/line.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 
 namespace Korvane::Gushmore {
@@ -22,6 +26,7 @@ TEST_F(Scenery, TravellersKeepTheirTimetables) {
       {R"(MovementAnim horizontalOffset="2" verticalOffset="1" durationHorizontal="4" durationVertical="2" delayAnim="1")",
        5,
        {3, 1}},
+      {"CarOnAnim", 2.5, {0.9F, 0.97F}},
       {R"(RiverAnimationController xShift="5")", 10, {2, 1}},
       {R"(CircularMotionAnim radius="2")", 1.25, {1, 3}},
       {R"(BoatAnim duration="10")", 35, {-2.5F, -1}},
@@ -96,6 +101,32 @@ TEST_F(Scenery, GunReloadsForEveryShot) {
   RunFor(4.9);
   EXPECT_THAT(Named("bullet")->Position(), IsAt(1, 0));
   EXPECT_GT(Named<SpriteRenderer>("bullet")->Alpha(), 0.5F);
+}
+
+TEST_F(Scenery, OneVentAtATimePuffsForTwoSecondsInTwelve) {
+  LoadScene(R"(<object name="vents"><BlobRandomizer particleSystems="#a #b"/></object>
+               <object name="a" active="false"><Particles sprite="kit/puff"/></object>
+               <object name="b" active="false"><Particles sprite="kit/puff"/></object>)");
+  for (const auto& [seconds, puffing] : {std::pair{9.5, 0}, {1, 1}, {2, 0}, {10, 1}}) {
+    RunFor(seconds);
+    EXPECT_EQ(Named("a")->IsActive() + Named("b")->IsActive(), puffing);
+  }
+}
+
+TEST_F(Scenery, AStandInReplacesThePicturesOfAStartedAnimator) {
+  LoadScene(R"(<object name="actor"><SpriteRenderer/><Animator><clip name="go" loop="true"/></Animator></object>
+    <object name="double" active="false"/>
+    <object name="cue"><StartNextAnimation playAnimationName="go" animators="#actor" animatedDuringGame="#double"/></object>)");
+  RunFor(0.1);
+  EXPECT_TRUE(Named<Animator>("actor")->IsPlaying());
+  EXPECT_FALSE(Named<SpriteRenderer>("actor")->IsEnabled());
+  EXPECT_TRUE(Named("double")->IsActive());
+}
+
+TEST_F(Scenery, ARemovedIslandIsGoneBeforeItIsSeen) {
+  LoadScene(R"(<object name="island"><IslandRemover/></object>)");
+  RunFor(0.1);
+  EXPECT_FALSE(Scenes::FindNamed("island"));
 }
 
 TEST_F(Scenery, GraphScrollsLeft) {

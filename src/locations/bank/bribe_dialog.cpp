@@ -1,4 +1,3 @@
-
 #include <utility>
 
 #include "ui/dialogs/oil_dialogs_container.h"

@@ -1,4 +1,3 @@
-
 #include <algorithm>
 
 #include "core/analytics/amplitude_event_sender.h"

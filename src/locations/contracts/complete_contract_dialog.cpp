@@ -1,4 +1,3 @@
-
 #include <string>
 
 #include "core/audio/play_sound.h"

@@ -137,7 +137,7 @@ void FlyController::MoveReward() {
   Self().SetTouchable(false);
 
   const Ref<Object> reward = _isRubyTime ? _diamond : _money;
-  const Ref<Object> counter = Scenes::FindTagged(_isRubyTime ? "diamondTarget" : "MoneyTarget");
+  const Ref<Object> counter = Scenes::FindTagged(_isRubyTime ? "RubiesTarget" : "MoneyTarget");
   reward->SetActive(true);
   Tween::Sequence(reward)
       .Append(Tween::Scale(reward, 1.3F, kRewardSeconds / 2))

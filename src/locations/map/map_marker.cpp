@@ -15,10 +15,10 @@
 #include "engine/base/statics.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "locations/table/location_utils.h"
 #include "ui/dialogs/oil_dialogs_container.h"
-#include "engine/text/text.h"
 
 namespace Korvane::Gushmore {
 

@@ -7,9 +7,9 @@ namespace Korvane::Gushmore {
 class MovementAnim final : public Component {
  public:
   void Declare(Fields& fields) override {
-    fields("horizontalOffset", _horizontalOffset)("verticalOffset", _verticalOffset)("durationHorizontal",
-                                                                                     _durationHorizontal);
-    fields("durationVertical", _durationVertical)("easeType", _easeType)("delayAnim", _delayAnim);
+    fields("horizontalOffset", _horizontalOffset)("verticalOffset", _verticalOffset);
+    fields("durationHorizontal", _durationHorizontal)("durationVertical", _durationVertical);
+    fields("easeType", _easeType)("delayAnim", _delayAnim);
   }
 
  private:

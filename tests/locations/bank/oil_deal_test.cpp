@@ -7,6 +7,7 @@
 #include "locations/bank/bank_test.h"
 #include "locations/contracts/contract_dialog.h"
 #include "locations/contracts/contract_utils.h"
+#include "locations/table/location_utils.h"
 #include "support/adverts.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 
@@ -36,6 +37,18 @@ TEST_F(OilDealTest, TakesTheOilAtOnceAndPaysAMomentLater) {
   Wait(0.5);
   EXPECT_FALSE(HasDialog("SellOilDialog"));
   EXPECT_TRUE(Shows("no oil"));
+}
+
+TEST_F(OilDealTest, EveryThirdDealEndsInAnInterstitial) {
+  Enter(1, [] { LocationUtils::SetVisits(LocationType::DESERT, 1); });
+  Wait(121);
+  for (int deal = 1; deal <= 3; ++deal) {
+    Context::Wallet().SetCounterValue(CounterType::OIL, 10);
+    OpenDeal();
+    ConfirmDeal();
+    Wait(1.8);
+    EXPECT_EQ(CanTap("advert_close"), deal == 3) << deal;
+  }
 }
 
 TEST_F(OilDealTest, TheFirstDealCanOnlyBeConfirmed) {
