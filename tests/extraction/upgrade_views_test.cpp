@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "core/messaging/messenger.h"
-#include "engine/animation/animator.h"
 #include "engine/base/strings.h"
 #include "engine/content/content.h"
 #include "engine/render/sprite_renderer.h"
@@ -110,11 +109,6 @@ TEST_F(UpgradeViewsTest, AMachineUpgradeRefreshesOnlyItsOwnViews) {
 class PlaceTest : public GameTest, public testing::WithParamInterface<LocationType> {
  protected:
   static bool IsInSight(LocationUpgradeType upgrade) {
-    // The dunes' robot is one object that changes its picture.
-    if (const Ref<Object> robot = Scenes::FindNamed("robot/model"); robot && robot->GetInParents<Animator>()) {
-      const std::string picture = robot->Get<SpriteRenderer>()->GetSprite().Name();
-      if (picture == "upgrades/" + ToLower(EnumName(upgrade))) return true;
-    }
     return std::ranges::any_of(Scenes::FindAll<LocationUpgradeView>(), [upgrade](const auto& view) {
       return view->RequiredUpgrade() == upgrade && Opacity(*view->GetObject()) == 1;
     });
@@ -130,6 +124,14 @@ TEST_P(PlaceTest, EveryUpgradeAppearsOrClearsSomethingAway) {
 
   for (const LocationUpgradeType upgrade : place.upgrades) {
     SCOPED_TRACE(EnumName(upgrade));
+    // These are the dunes' one robot, which takes its picture on entry.
+    if (upgrade == SAND_DUNES_UPGRADE_1 || upgrade == SAND_DUNES_UPGRADE_3 || upgrade == SAND_DUNES_UPGRADE_5) {
+      BuyAndCloseDialog(upgrade);
+      LoadScene(place.sceneName);
+      EXPECT_EQ(Scenes::FindNamed("robot/model")->Get<SpriteRenderer>()->GetSprite().Name(),
+                "upgrades/" + ToLower(EnumName(upgrade)));
+      continue;
+    }
     const bool removal = upgrade == WAR_CLEAN || upgrade == SIBERIA_REMOVE_HOUSE || upgrade == SIBERIA_REMOVE_FOREST;
     EXPECT_EQ(IsInSight(upgrade), removal);
     BuyAndCloseDialog(upgrade);

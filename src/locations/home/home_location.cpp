@@ -1,6 +1,7 @@
 #include "locations/home/home_location.h"
 
 #include "core/boot/context.h"
+#include "core/boot/in_game_services_handler.h"
 #include "core/extensions/game_extension_utils.h"
 #include "core/messaging/messenger.h"
 #include "core/premium/prem_purchase_utils.h"
@@ -17,6 +18,7 @@
 #include "shop/offers/offer_button.h"
 #include "shop/offers/offer_type.h"
 #include "shop/premium/visitor_handler.h"
+#include "tutorial/controller/tutorial_controller.h"
 #include "tutorial/model/tutorial_utils.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 #include "ui/top_panel/common_top_panel_controller.h"
@@ -86,6 +88,7 @@ void HomeLocation::CallSpin() { Scheduler::AfterReal(kWheelDelay, {this, &HomeLo
 
 void HomeLocation::TryShowDailyWheel() {
   if (VisitorHandler::GetVisitsCount(VisitType::PREM_SHOP) <= 0 || _dialogsContainer->IsDialogActive()) return;
+  if (InGameServicesHandler::Instance().TutorialController()->TutorialSkinActive()) return;
   _dialogsContainer->ShowDailyWheelDialog();
 }
 

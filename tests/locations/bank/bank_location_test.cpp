@@ -131,6 +131,33 @@ TEST_F(BankLocationTest, TheBribeCostsThirtyDiamondsOnce) {
   EXPECT_FALSE(CanTap("bribe"));
 }
 
+TEST_F(BankLocationTest, TheBankersFriendKeepsComingWithABetterPrice) {
+  const auto awaitFriend = [this] { WaitUntil([this] { return CanTap("person"); }, "the banker's friend"); };
+  Enter(1, [] { BankUtils::SetBribed(true); });
+  Wait(19);
+  EXPECT_FALSE(CanTap("person"));
+  awaitFriend();
+  Wait(10.2);
+  EXPECT_FALSE(CanTap("person")) << "she does not wait for ever";
+
+  // The second deal has no oil left to sell, and counts all the same.
+  for (const double oil : {1000, 0}) {
+    awaitFriend();
+    Wait(0.5);
+    const std::string speech = TextOf("words/speech");
+    Tap("person");
+    Wait(0.3);
+    const int rate = std::stoi(TextOf("rate/price"));
+    EXPECT_THAT(rate, testing::AllOf(testing::Ge(70), testing::Le(74)));
+    EXPECT_THAT(speech, testing::HasSubstr(std::to_string(rate)));
+    const double before = Money();
+    ConfirmDeal();
+    Wait(1.7);
+    EXPECT_EQ(Money() - before, rate * oil / 100);
+  }
+  EXPECT_EQ(GameStateUtils::GetBankSalesCount(), 3);
+}
+
 TEST_F(BankLocationTest, AVideoPaysATenthOfADiamond) {
   Enter();
   WaitForAdverts(*this);

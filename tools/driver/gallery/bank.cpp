@@ -39,6 +39,11 @@ const bool kDoubled = AddBank("bank_deal_doubled", [](Driver& driver) { OpenLate
 const bool kTripled = AddBank("bank_deal_tripled", [](Driver& driver) { OpenLaterDeal(driver, 2); });
 const bool kDiamonds = AddBank("bank_diamonds", [](Driver& driver) { driver.Tap("sellDiamonds"); });
 const bool kBribe = AddBank("bank_bribe", [](Driver& driver) { driver.Tap("bribe"); });
+const bool kBribed = AddBank("bank_bribe_paid", [](Driver& driver) {
+  driver.Tap("bribe");
+  driver.Wait(0.3);
+  driver.Tap("pay");
+});
 const bool kVideo = AddBank("bank_money_for_video", [](Driver& driver) { driver.Tap("moneyForVideo"); });
 const bool kSigned = AddBank("bank_contract_signed", [](Driver& driver) {
   OpenDeal(driver);
