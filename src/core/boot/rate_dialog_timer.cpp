@@ -11,7 +11,6 @@ namespace Korvane::Gushmore {
 namespace {
 
 constexpr float kDelaySeconds = 300;
-constexpr Ticks kPostponement = 3 * kTicksPerDay;
 
 }  // namespace
 

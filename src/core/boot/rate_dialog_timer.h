@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/clock.h"
 #include "engine/scene/component.h"
 
 namespace Korvane::Gushmore {
@@ -10,6 +11,7 @@ class RateDialogTimer final : public Component {
   /// A local instant: the last showing, or the end of a postponement.
   static constexpr const char* RATE_US_SHOW_TIME = "rate_us_shown_time";
   static constexpr const char* kRatedKey = "rate_app_";
+  static constexpr Ticks kPostponement = 3 * kTicksPerDay;
 
   static bool CheckRateDialogNeedsToShown();
 

@@ -19,6 +19,7 @@ class SwipeChargingMachineActionDetector final : public LeverDetector {
   // For developers: a finger that never tires.
   void EnableAuto();
   void DisableAuto();
+  void ToggleAuto() { GetCustomAutoState() ? DisableAuto() : EnableAuto(); }
   bool GetCustomAutoState() const { return _autoStroke.IsAlive(); }
 
  private:

@@ -46,15 +46,6 @@ void ClearMachineLevel() {
   Engine::RequestQuit();
 }
 
-void ToggleAutoLever() {
-  const auto lever = Scenes::Find<SwipeChargingMachineActionDetector>();
-  if (lever->GetCustomAutoState()) {
-    lever->DisableAuto();
-  } else {
-    lever->EnableAuto();
-  }
-}
-
 }  // namespace
 
 /// Cheats for trying the event out. It removes itself unless the game was started for a developer.
@@ -72,7 +63,7 @@ class SandDunesDeveloperPanel final : public Component {
     Bind("open_machine", [] { MachineUtils::SetMachineOwned(MachineType::BIG_OIL_EVENT, true); });
     Bind("open_container", [] { HomeContainerUtils::SetHomeContainerOwned(HomeContainerType::BIG_OIL_EVENT, true); });
     Bind("reduce_timer", [] { Scenes::Find<SwipeChargingMachineView>()->ReduceTimer(); });
-    Bind("auto_lever", ToggleAutoLever);
+    Bind("auto_lever", [] { Scenes::Find<SwipeChargingMachineActionDetector>()->ToggleAuto(); });
   }
 
   void Bind(const std::string& button, std::function<void()> action) {

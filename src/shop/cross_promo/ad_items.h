@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Korvane::Gushmore {
+
+/// One of our other games, as the feed describes it.
+struct AdItem {
+  /// The package name without our prefix.
+  std::string gameName;
+  std::string gameIosName;
+  bool show = false;
+  int dataVersion = 0;
+  std::string imageURL;
+  std::string appStoreURL;
+  std::string googlePlayURL;
+
+  /// Whether an entry from outside may be used. Its name becomes a file's name and a key of the saved game, so it
+  /// may hold only small letters, digits and dots: each of the game's own keys has a capital or an underscore.
+  bool IsSafe() const;
+
+  bool operator==(const AdItem&) const = default;
+};
+
+/// The feed of our other games.
+struct AdItems {
+  std::vector<AdItem> adItems;
+
+  /// None when the text is no feed.
+  static std::optional<AdItems> Parse(std::string_view json);
+  /// Indented, ready to be served.
+  std::string ToJson() const;
+};
+
+}  // namespace Korvane::Gushmore

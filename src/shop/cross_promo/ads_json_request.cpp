@@ -1,0 +1,74 @@
+#include "shop/cross_promo/ads_json_request.h"
+
+#include <string>
+
+#include "core/boot/context.h"
+#include "core/messaging/messenger.h"
+#include "core/save/data_helper.h"
+#include "engine/base/log.h"
+#include "engine/content/registry.h"
+#include "platform/device/device.h"
+#include "platform/http/http.h"
+#include "platform/platform.h"
+#include "platform/settings/settings.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+using ResponseHandler = Callback<const HttpResponse&>;
+
+bool IsThisGame(const AdItem& game) {
+  const AppSettings& settings = Platform::Settings();
+  return settings.Get("package_prefix") + game.gameName == settings.Get("package_name");
+}
+
+}  // namespace
+
+GUSHMORE_COMPONENT(AdsJSONRequest);
+
+void AdsJSONRequest::Setup() {
+  _items = *_shipped;
+  const std::string address = Platform::Settings().Get("promo_feed_url");
+  if (!address.empty() && Platform::Device().IsInternetReachable())
+    Platform::Http().Get(address, ResponseHandler(this, &AdsJSONRequest::OnFeed));
+  OnComplete();
+}
+
+void AdsJSONRequest::OnFeed(const HttpResponse& response) {
+  if (!response.Ok()) return;
+  const auto feed = AdItems::Parse(response.body);
+  if (!feed) return Log::Warning("Ignoring a promotion feed that cannot be read");
+
+  const bool wasEmpty = _items.AdsItems().empty();
+  for (const AdItem& game : feed->adItems) {
+    if (IsThisGame(game)) continue;
+    if (!game.IsSafe()) {
+      Log::Warning("Ignoring a promoted game with an unusable name or link");
+      continue;
+    }
+    const DataHelper& store = Context::DataHelper();
+    // A save from the cloud brings the versions but not the pictures.
+    const bool pictureIsLost = store.HasKey(game.gameName) && !RestoreStored(game);
+    if (wasEmpty || pictureIsLost || store.GetLong(game.gameName) != game.dataVersion) DownloadPicture(game);
+  }
+  Messenger::Broadcast(MessengerKeys::ADS_READY);
+}
+
+bool AdsJSONRequest::RestoreStored(AdItem game) {
+  game.dataVersion = static_cast<int>(Context::DataHelper().GetLong(game.gameName));
+  return _items.Restore(game);
+}
+
+void AdsJSONRequest::DownloadPicture(const AdItem& game) {
+  const auto store = [this, game](const HttpResponse& response) {
+    if (response.Ok() && _items.UpdateData(game, response.body)) {
+      Context::DataHelper().SetLong(game.gameName, game.dataVersion);
+      return;
+    }
+    Log::Warning("[ Graphics loading ] error request [{0}, {1}]", game.imageURL,
+                 response.Ok() ? "not a usable picture" : response.error);
+  };
+  Platform::Http().Get(game.imageURL, ResponseHandler(this, store));
+}
+
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,66 @@
+#include "shop/cross_promo/in_game_ads_items_data.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/base/random.h"
+#include "engine/content/registry.h"
+#include "platform/pictures/pictures.h"
+#include "platform/platform.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+std::string PictureName(const AdItem& game) { return "AdsImages/AdsImage" + game.gameName; }
+
+}  // namespace
+
+GUSHMORE_DATA(InGameAdsItemsData);
+
+void InGameAdsItem::Declare(Fields& fields) {
+  fields("gameName", game.gameName)("gameIosName", game.gameIosName)("show", game.show);
+  fields("dataVersion", game.dataVersion)("sprite", sprite);
+  fields("appStoreURL", game.appStoreURL)("googlePlayURL", game.googlePlayURL);
+}
+
+const InGameAdsItem* InGameAdsItemsData::GetGameData(std::string_view gameName) const {
+  const int index = GetIndex(gameName);
+  return index < 0 ? nullptr : &_adsItems.begin()[index];
+}
+
+int InGameAdsItemsData::GetIndex(std::string_view gameName) const {
+  const auto found =
+      std::ranges::find_if(_adsItems, [gameName](const InGameAdsItem& item) { return item.game.gameName == gameName; });
+  return found == _adsItems.end() ? -1 : static_cast<int>(found - _adsItems.begin());
+}
+
+std::vector<InGameAdsItem> InGameAdsItemsData::GetActiveAdsData() const {
+  std::vector<InGameAdsItem> active;
+  std::ranges::copy_if(_adsItems, std::back_inserter(active), [](const InGameAdsItem& item) { return item.game.show; });
+  return active;
+}
+
+std::optional<InGameAdsItem> InGameAdsItemsData::RandomActiveGameAdsData() const {
+  const std::vector<InGameAdsItem> active = GetActiveAdsData();
+  if (active.empty()) return std::nullopt;
+  return Random::Pick(active);
+}
+
+bool InGameAdsItemsData::UpdateData(const AdItem& game, std::string_view picture) {
+  const InGameAdsItem* listed = GetGameData(game.gameName);
+  if (listed != nullptr && listed->game.dataVersion == game.dataVersion) return true;
+  return Platform::Pictures().Save(PictureName(game), picture) && Restore(game);
+}
+
+bool InGameAdsItemsData::Restore(const AdItem& game) {
+  const InGameAdsItem item{game, Platform::Pictures().LoadSprite(PictureName(game))};
+  if (!item.sprite) return false;
+  if (const int index = GetIndex(game.gameName); index >= 0) {
+    _adsItems.begin()[index] = item;
+  } else {
+    _adsItems.push_back(item);
+  }
+  return true;
+}
+
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/data.h"
+#include "engine/content/fields.h"
+#include "engine/render/sprite.h"
+#include "shop/cross_promo/ad_items.h"
+
+namespace Korvane::Gushmore {
+
+/// One of our other games, with its picture.
+struct InGameAdsItem {
+  AdItem game;
+  Sprite sprite;
+
+  void Declare(Fields& fields);
+};
+
+/// The games that can be promoted: those shipped, and in a running game also those of the feed.
+class InGameAdsItemsData final : public DataAsset {
+ public:
+  void Declare(Fields& fields) override { fields("item", _adsItems); }
+
+  const std::vector<InGameAdsItem>& AdsItems() const { return _adsItems; }
+  /// Null when there is no such game.
+  const InGameAdsItem* GetGameData(std::string_view gameName) const;
+  /// -1 when there is no such game.
+  int GetIndex(std::string_view gameName) const;
+  std::vector<InGameAdsItem> GetActiveAdsData() const;
+  std::optional<InGameAdsItem> RandomActiveGameAdsData() const;
+
+  /// Stores a downloaded picture and lists the game, unless this version is listed already. False for a picture that
+  /// cannot be stored.
+  bool UpdateData(const AdItem& game, std::string_view picture);
+  /// Lists the game with the picture stored for it, in place of an older entry. False when there is no picture.
+  bool Restore(const AdItem& game);
+
+ private:
+  std::vector<InGameAdsItem> _adsItems;
+};
+
+}  // namespace Korvane::Gushmore

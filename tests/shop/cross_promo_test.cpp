@@ -1,0 +1,102 @@
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/boot/context.h"
+#include "core/save/data_helper.h"
+#include "platform/files/files.h"
+#include "platform/pictures/bitmap.h"
+#include "shop/cross_promo/ads_json_generator.h"
+#include "shop/cross_promo/ads_json_request.h"
+#include "support/game_test.h"
+#include "support/loopback_server.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+class CrossPromoTest : public GameTest {
+ protected:
+  CrossPromoTest() {
+    Bitmap dot;
+    dot.width = dot.height = 1;
+    dot.pixels.resize(4);
+    EXPECT_TRUE(dot.SavePng(folder.Path() / "dot.png"));
+    server.Serve("/picture", {.body = ReadFile(folder.Path() / "dot.png").value()});
+    UseSettings(R"({"promo_feed_url": ")" + server.Url("/ads/json") + R"("})");
+  }
+
+  AdItem Entry(const std::string& name, int version = 1) const {
+    return {name, "", true, version, server.Url("/picture"), "", "https://example.org/" + name};
+  }
+
+  void Publish(const std::vector<AdItem>& games) {
+    ASSERT_TRUE(AdsJSONGenerator::Generate({games}, folder.Path()));
+    server.Serve("/ads/json", {.body = ReadFile(folder.Path() / "json").value()});
+  }
+
+  static const std::vector<InGameAdsItem>& Listed() { return Context::AdsJsonRequest().Items().AdsItems(); }
+
+  // The network runs on real time, which the driver's frames outpace.
+  void Until(const std::function<bool()>& condition) {
+    for (int tries = 0; tries < 2000 && !condition(); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      Frames();
+    }
+    ASSERT_TRUE(condition());
+  }
+
+  LoopbackServer server;
+};
+
+TEST_F(CrossPromoTest, AFeedShowsAndItsStoredPictureServesAfterARestart) {
+  AdItem hidden = Entry("hidden");
+  hidden.show = false;
+  Publish({Entry("gushmore"), hidden, Entry("digmore", 3)});
+  Play("mid");
+  Until([] { return Listed().size() == 2; });
+  LoadScene("desert");
+  Tap("promoButton");
+  EXPECT_EQ(LaunchedPrograms().back().back(), "https://example.org/digmore");
+  EXPECT_EQ(AnalyticsEvents().back(), "cross_promo_click");
+  EXPECT_EQ(Context::DataHelper().GetLong("digmore"), 3);
+  EXPECT_FALSE(Context::DataHelper().HasKey("gushmore"));
+
+  server.Serve("/picture", {.status = 500});
+  Publish({Entry("digmore", 4)});
+  Restart(0, "desert");
+  Until([this] { return CanTap("promoButton"); });
+  EXPECT_EQ(Context::DataHelper().GetLong("digmore"), 3);
+}
+
+TEST_F(CrossPromoTest, AHostileFeedDoesNoHarm) {
+  AdItem script = Entry("script");
+  script.googlePlayURL = "file:///etc/passwd";
+  AdItem rubbish = Entry("rubbish");
+  rubbish.imageURL = server.Url("/ads/json");
+  AdItem honest = Entry("honest");
+  honest.show = false;
+  Publish({Entry("/../../escape"), Entry("rate_app_"), Entry("OLD_PLAYER", 7), Entry(""), script, rubbish, honest});
+  Play("mid", "desert");
+  Until([] { return !Listed().empty(); });
+  LoadScene("desert");
+  EXPECT_EQ(Listed().size(), 1U);
+  EXPECT_FALSE(CanTap("promoButton"));
+  EXPECT_NE(Context::DataHelper().GetLong("OLD_PLAYER"), 7);
+  EXPECT_EQ(server.Requests().size(), 3U);
+
+  const std::string deep = R"({"adItems": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  for (const std::string& text : {deep, std::string("<html>"), std::string(R"({"adItems": [{"show": "yes"}]})")})
+    EXPECT_FALSE(AdItems::Parse(text));
+}
+
+TEST_F(CrossPromoTest, NoKeyOfTheSavedGamePassesAsAGamesName) {
+  Play("late");
+  for (const SaveRecord& row : Context::DataHelper().GetData())
+    EXPECT_FALSE(Entry(row.prefName).IsSafe()) << row.prefName;
+}
+
+}  // namespace
+
+}  // namespace Korvane::Gushmore

@@ -1,0 +1,161 @@
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "casino/chests/chest_utils.h"
+#include "core/boot/context.h"
+#include "core/save/data_helper.h"
+#include "core/sessions/constants.h"
+#include "core/sessions/session_utils.h"
+#include "engine/engine.h"
+#include "engine/text/localization.h"
+#include "extraction/background_game_context.h"
+#include "extraction/containers/container_extraction_controller.h"
+#include "locations/mine/mine_utils.h"
+#include "locations/table/location_utils.h"
+#include "platform/files/files.h"
+#include "platform/notifications/notifications.h"
+#include "platform/platform.h"
+#include "shop/notifications/notification_file.h"
+#include "shop/notifications/notification_service.h"
+#include "shop/notifications/notification_utils.h"
+#include "support/game_test.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+using namespace std::string_literals;
+
+class NotificationsTest : public GameTest {
+ protected:
+  static std::vector<DeviceNotification> Scheduled() { return Platform::Notifications().Scheduled(); }
+  std::filesystem::path File() const { return folder.Path() / "pending.bin"; }
+};
+
+TEST_F(NotificationsTest, HomeAsksOnceAndTheAnswerDecides) {
+  Play("early");
+  for (const bool accepts : {true, false}) {
+    Context::DataHelper().SetLong("NotificationUtils.NOTIFICATION_PERMITED_STATUS", 0);
+    LoadScene("home");
+    UntilDialog("NotificationDialog");
+    Wait(0.3);
+    Tap(accepts ? "acceptButton" : "declineButton");
+    Engine::SetFocused(false);
+    EXPECT_EQ(Scheduled().empty(), !accepts);
+    Engine::SetFocused(true);
+    LoadScene("home");
+    Wait(0.5);
+    EXPECT_FALSE(HasDialog("NotificationDialog"));
+  }
+}
+
+TEST_F(NotificationsTest, LeavingSchedulesEachReminderAndReturningWithdrawsThem) {
+  options.utcOffsetMinutes = 180;
+  Play("early", "home", NotificationUtils::EnableNotifications);
+  const Ticks now = Clock::UtcTicks();
+  ChestUtils::SetChestSlotTime(now - kTicksPerHour, 1);
+  ChestUtils::SetChestSlotTime(now + 5 * kTicksPerHour, 2);
+  ChestUtils::SetChestSlotTime(now + 2 * kTicksPerHour, 4);
+  LocationUtils::SetStartUnlockTime(LocationType::MINE, now - kTicksPerMinute);
+  MineUtils::SetStartProductionTime(MineGameToolType::PICK, now - kTicksPerHour);
+  MineUtils::SetStartProductionTime(MineGameToolType::DYNAMITE, now - 5 * kTicksPerMinute);
+  SessionUtils::SetWheelTurned();
+  Context::DataHelper().SetLong(Constants::SMALL_PACK_TAKEN_TICKS, now + 3 * kTicksPerHour);
+  const Ticks local = Clock::LocalTicks();
+  const std::map<int, Ticks> expected = {
+      {1, local + 2 * kTicksPerHour},
+      {2, local + LocationsContainer::Get(LocationType::MINE).UnlockDuration() - kTicksPerMinute},
+      {3, local + BackgroundGameContext::ContainerExtractionController()->GetMinSecondsToFill() * kTicksPerSecond},
+      {4, local + 15 * kTicksPerMinute},
+      {5, DateTime{2030, 6, 2, 8}.ToTicks()},
+      {6, local + 3 * kTicksPerHour},
+      {7, local + kTicksPerDay}};
+
+  Engine::SetFocused(false);
+  std::map<int, Ticks> times;
+  for (const DeviceNotification& notification : Scheduled()) {
+    times[notification.badgeNumber] = notification.deliveryTime;
+    EXPECT_GE(notification.id, 0);
+  }
+  EXPECT_EQ(times, expected);
+  EXPECT_EQ(ReadFile(DataFolder() / "notifications.bin"), "\1\0\0\0\0"s);
+
+  Engine::SetFocused(true);
+  EXPECT_TRUE(Scheduled().empty());
+  Away(3 * 86400);
+  ASSERT_EQ(LaunchedPrograms().size(), 7U);
+
+  Engine::SetFocused(false);
+  ASSERT_EQ(Scheduled().size(), 1U);
+  EXPECT_EQ(Scheduled()[0].body, Localization::Translate("notification_remind"));
+}
+
+TEST_F(NotificationsTest, OnlyAReschedulableOneOutlastsAReturn) {
+  Play();
+  NotificationService& service = Context::NotificationService();
+  EXPECT_THROW(service.Initialize({}), std::logic_error);
+  EXPECT_THROW(NotificationService().CancelAllNotifications(), std::logic_error);
+  const Ticks now = Clock::LocalTicks();
+  service.SendNotification("kept", "", now + kTicksPerHour, 1, true);
+  service.SendNotification("once", "", now + kTicksPerHour);
+  service.SendNotification("too soon", "", now + kTicksPerSecond, 1, true);
+  Engine::SetFocused(false);
+  EXPECT_EQ(Scheduled().size(), 2U);
+  Engine::SetFocused(true);
+  ASSERT_EQ(service.PendingNotifications().size(), 1U);
+
+  std::string expired;
+  service.LocalNotificationExpired.Add(&service,
+                                       [&](const QueuedNotification& entry) { expired += entry.notification.title; });
+  Skip(3601);
+  Frames(2);
+  EXPECT_EQ(expired, "kept");
+  EXPECT_TRUE(LaunchedPrograms().empty());
+}
+
+TEST_F(NotificationsTest, BadgesAreNumberedByTimeWhenNoneIsGiven) {
+  Play();
+  NotificationService& service = Context::NotificationService();
+  for (const int hours : {3, 1, 2}) {
+    LocalNotification notification = service.CreateNotification();
+    notification.badgeNumber.reset();
+    notification.title = std::to_string(hours);
+    notification.deliveryTime = Clock::LocalTicks() + hours * kTicksPerHour;
+    service.ScheduleNotification(notification);
+  }
+  Engine::SetFocused(false);
+  ASSERT_EQ(Scheduled().size(), 3U);
+  for (const DeviceNotification& sent : Scheduled()) EXPECT_EQ(std::to_string(sent.badgeNumber), sent.title);
+}
+
+TEST_F(NotificationsTest, TheFileKeepsItsFormatAndADamagedOneIsNoList) {
+  LocalNotification notification;
+  notification.id = 258;
+  notification.title = "T";
+  notification.body = std::string(130, 'b');
+  notification.group = "G";
+  notification.data = "D";
+  notification.badgeNumber.reset();
+  notification.deliveryTime = 513;
+  const std::string head = "\1\0\0\0\1\2\1\0\0\1T\x82\1"s + notification.body + "\0\1G"s;
+  const std::string tail = "\0\1\2\0\0\0\0\0\0"s;
+  const std::string bytes = "\1" + head + "\1D" + tail;
+  NotificationFile::Write(File(), {notification});
+  EXPECT_EQ(ReadFile(File()), bytes);
+
+  const auto read = [this](const std::string& content) {
+    EXPECT_TRUE(WriteFileAtomically(File(), content));
+    return NotificationFile::Read(File());
+  };
+  EXPECT_EQ(read(bytes).value().at(0).data, "D");
+  EXPECT_EQ(read("\0"s + head + tail).value().at(0).deliveryTime, 513);
+  for (const std::string& damaged : {""s, bytes.substr(0, bytes.size() - 1), "\1\xff\xff\xff\xff"s,
+                                     "\1\xff\xff\xff\x7f"s, "\1\1\0\0\0\0"s + std::string(20, '\xff')})
+    EXPECT_FALSE(read(damaged));
+}
+
+}  // namespace
+
+}  // namespace Korvane::Gushmore

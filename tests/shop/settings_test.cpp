@@ -1,0 +1,197 @@
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "core/boot/context.h"
+#include "core/boot/rate_dialog_timer.h"
+#include "core/save/data_helper.h"
+#include "core/wallet/counter_manager.h"
+#include "engine/base/preferences.h"
+#include "engine/widgets/slider.h"
+#include "extraction/machines/machine_utils.h"
+#include "progression/research/research_utils.h"
+#include "progression/research/researches_container.h"
+#include "progression/tasks/tasks_container.h"
+#include "shop/notifications/notification_utils.h"
+#include "support/game_test.h"
+#include "ui/dialogs/oil_dialogs_container.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+class SettingsTest : public GameTest {
+ protected:
+  void OpenSettings() {
+    Tap("settingsButton");
+    Wait(0.3);
+  }
+
+  void OpenRating() {
+    The<OilDialogsContainer>().ShowRateDialog();
+    Wait(0.3);
+  }
+
+  static double Rubies() { return Context::Wallet().GetCounterValue(CounterType::RUBIES); }
+  static float Volume() { return Preferences::GetFloat("sfx_volume"); }
+};
+
+TEST_F(SettingsTest, ChoicesHoldAtOnceAndAfterARestart) {
+  Play();
+  OpenSettings();
+  The<Slider>().SetValue(-38);
+  EXPECT_EQ(Volume(), -38);
+  The<Slider>().SetValue(-38.5F);
+  EXPECT_EQ(Volume(), -80);
+  Tap("soundSwitch");
+  EXPECT_EQ(Volume(), 0);
+  Tap("soundSlider");
+  EXPECT_NEAR(Volume(), -20, 1);
+  Tap("soundSwitch");
+  Tap("notificationSwitch");
+  Tap("languageButton");
+  EXPECT_TRUE(Shows("Настройки"));
+
+  Restart();
+  OpenSettings();
+  EXPECT_TRUE(Shows("Настройки"));
+  EXPECT_EQ(Volume(), -80);
+  EXPECT_TRUE(NotificationUtils::IsNotificationsAllowed());
+  for (const char* control : {"soundSwitch", "notificationSwitch", "languageButton"}) Tap(control);
+  EXPECT_EQ(Volume(), 0);
+  EXPECT_FALSE(NotificationUtils::IsNotificationsAllowed());
+  EXPECT_TRUE(Shows("Settings"));
+}
+
+TEST_F(SettingsTest, TheCloudBringsBackWhatWasSaved) {
+  options.utcOffsetMinutes = 120;
+  Play("mid");
+  OpenSettings();
+  Tap("loadButton");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("No saved game could be loaded."));
+  Wait(3);
+  const double saved = Rubies();
+  Tap("saveButton");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("Your game is saved"));
+  EXPECT_TRUE(TextOf("lastSaveDate").starts_with("6/1/2030 14:00:"));
+  Wait(3);
+
+  Context::Wallet().AppendCounterValue(CounterType::RUBIES, 5);
+  Tap("loadButton");
+  UntilScene("loading");
+  UntilScene("home");
+  Wait(0.5);
+  EXPECT_EQ(Rubies(), saved);
+  OpenSettings();
+  EXPECT_TRUE(TextOf("lastSaveDate").starts_with("6/1/2030 14:00:"));
+}
+
+TEST_F(SettingsTest, ABrokenCloudLiftsTheOverlayAndSaysSo) {
+  UseSettings(R"({"cloud_dir": "/dev/null/cloud"})");
+  Play();
+  OpenSettings();
+  Tap("saveButton");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("could not be saved"));
+  Wait(3);
+  Tap("loadButton");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("No saved game could be loaded."));
+  EXPECT_FALSE(The<OilDialogsContainer>().IsProgressShown());
+}
+
+TEST_F(SettingsTest, OnlyLinksThatAreSetShowAndTheSignInFollows) {
+  UseSettings(R"({"contact_mail": "help@example.org", "vk_url": "https://example.org/vk"})");
+  Play();
+  OpenSettings();
+  EXPECT_FALSE(CanTap("instaButton"));
+  Tap("vkButton");
+  EXPECT_EQ(LaunchedPrograms().back().back(), "https://example.org/vk");
+  Tap("contactUsButton");
+  const std::string mail = LaunchedPrograms().back().back();
+  EXPECT_TRUE(mail.starts_with("mailto:help@example.org?subject=Gushmore&body=%0D%0A%0D%0A%0D%0A%0D%0A%20Device:%20"));
+  EXPECT_EQ(mail.find(' '), std::string::npos);
+
+  Tap("logout");
+  Wait(0.2);
+  Tap("login");
+  Wait(0.2);
+  EXPECT_TRUE(CanTap("logout"));
+  EXPECT_FALSE(CanTap("login"));
+}
+
+TEST_F(SettingsTest, RatingNeedsAStarAndEveryOtherWayOutPostpones) {
+  UseSettings(R"({"store_page_url": "https://example.org/store"})");
+  Play();
+  for (const char* way : {"close", "laterButton"}) {
+    Context::DataHelper().SetLong(RateDialogTimer::RATE_US_SHOW_TIME, 0);
+    OpenRating();
+    Tap(way);
+    const Ticks wait = Context::DataHelper().GetLong(RateDialogTimer::RATE_US_SHOW_TIME) - Clock::LocalTicks();
+    EXPECT_LT(std::abs(wait - 3 * kTicksPerDay), kTicksPerSecond) << way;
+  }
+  EXPECT_EQ(std::ranges::count(AnalyticsEvents(), "ui_rate_us_show"), 2);
+
+  OpenRating();
+  Tap("okButton");
+  EXPECT_FALSE(CanTap("rateButton"));
+  const Vec2 middle = Controls("starSlider").at(0).at;
+  Tap(middle - Vec2{216, 0});
+  EXPECT_EQ(The<Slider>().Value(), 0);
+  Tap("rateButton");
+  EXPECT_FALSE(HasDialog("RateDialog"));
+  EXPECT_EQ(Context::DataHelper().GetLong("rate_app_"), 1);
+  EXPECT_EQ(LaunchedPrograms().back().back(), "https://example.org/store");
+}
+
+TEST_F(SettingsTest, PlayersCannotReachTheDeveloperPanel) {
+  Play();
+  EXPECT_FALSE(The<OilDialogsContainer>().ShowDebugDialog());
+  OpenSettings();
+  EXPECT_FALSE(CanTap("developerButton"));
+}
+
+TEST_F(SettingsTest, TheDeveloperPanelCheats) {
+  options.launch.developer = true;
+  Play();
+  OpenSettings();
+  Tap("developerButton");
+  Wait(0.3);
+  EXPECT_FALSE(CanTap("lab_speedUp"));
+  const auto activeTasks = [] {
+    return std::ranges::count_if(TasksContainer::GetCurrentTasksList(),
+                                 [](const auto& task) { return task->IsActive(); });
+  };
+  const auto active = activeTasks();
+  Tap("executeFirstTaskButton");
+  EXPECT_EQ(activeTasks(), active - 1);
+  const double rubies = Rubies();
+  for (const char* cheat :
+       {"rubies", "toys_100", "open_pumps", "open_barrels", "openAllLoc", "autoButton", "pumpButton", "droneButton",
+        "createFlyButton", "showAllBonusesButton", "getRandomChestButton"})
+    Tap(cheat);
+  EXPECT_EQ(Rubies(), rubies + 100);
+  EXPECT_TRUE(MachineUtils::IsMachineOwned(MachineType::GOLD));
+
+  LoadScene("laboratory");
+  const auto researches = ResearchesContainer::GetAll();
+  const Ticks start = Clock::UtcTicks();
+  ResearchUtils::SetStartResearchTime(researches.front().type, start);
+  PressKey('d');
+  Wait(0.3);
+  Tap("lab_speedUp");
+  EXPECT_EQ(ResearchUtils::GetResearchStartTime(researches.front().type), start - 10 * kTicksPerMinute);
+  EXPECT_EQ(ResearchUtils::GetResearchStartTime(researches.back().type), 0);
+
+  Tap("turnOffUIButton");
+  EXPECT_FALSE(CanTap("settingsButton"));
+  PressKey('d');
+  Wait(0.3);
+  Tap("close");
+  EXPECT_TRUE(CanTap("settingsButton"));
+}
+
+}  // namespace
+
+}  // namespace Korvane::Gushmore
