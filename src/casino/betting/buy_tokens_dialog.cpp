@@ -46,7 +46,7 @@ void BuyTokensDialog::Start() {
   _sellTokenToggle->OnValueChanged.Add(this, &BuyTokensDialog::ToggleTokens);
   _maxButton->OnClick.Add(this, &BuyTokensDialog::ToggleTokens);
   CheckSilverBet();
-  UpdateView();
+  SimpleCountChooseDialog::ToggleTokens();
   ReportCasinoEvent({"action", CasinoEventType::open_token_change});
 }
 
@@ -64,9 +64,8 @@ double BuyTokensDialog::Limit() const {
 }
 
 void BuyTokensDialog::ToggleTokens() {
-  _currentBet = std::max(Limit(), 0.0);
   StopToast();
-  UpdateView();
+  ChooseMost();
 }
 
 void BuyTokensDialog::Plus() {

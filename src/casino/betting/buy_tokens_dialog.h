@@ -14,6 +14,8 @@ class BuyTokensDialog final : public SimpleCountChooseDialog {
   static double GetTokenPrice(double oilPerDrop, double oilPerSecond);
 
   void Plus() override;
+  /// Proposes the most that can be bought or sold.
+  void ToggleTokens() override;
 
  private:
   void Start() override;
@@ -22,8 +24,6 @@ class BuyTokensDialog final : public SimpleCountChooseDialog {
   void UpdateView() override;
 
   void CheckSilverBet();
-  /// Proposes the most that can be bought or sold.
-  void ToggleTokens();
   bool IsSelling() const;
   double Price() const { return _currentBet * _dollarPriceMultipliar; }
 

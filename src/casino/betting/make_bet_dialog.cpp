@@ -38,6 +38,12 @@ void MakeBetDialog::Hide() {
   _action();
 }
 
+void MakeBetDialog::ToggleTokens() {
+  const double lastBet = CasinoUtils::GetLastBet();
+  _currentBet = lastBet == 0 ? Limit() : std::min(lastBet, Limit());
+  UpdateView();
+}
+
 double MakeBetDialog::Limit() const {
   const double tokens = CasinoUtils::GetTokensAmount();
   return _availableBetsSilver == 0 ? tokens : std::min(tokens, _availableBetsSilver);

@@ -18,6 +18,8 @@ class MakeBetDialog final : public SimpleCountChooseDialog {
   void Setup(MakeBetDialogPlace place, const ObjectRef& parent, std::int64_t multiplier, bool possiblePrizeEnabled,
              int buttonId, Action action, double availableBets);
   void Hide() override;
+  /// Goes back to the last bet, or to all that can be staked when there has been none.
+  void ToggleTokens() override;
 
   double GetPrize() const { return _currentBet * static_cast<double>(_possiblePrizeMultipliar); }
 

@@ -1,5 +1,6 @@
 #include "casino/free_pack/free_pack_diamond.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -18,8 +19,12 @@ namespace {
 constexpr double kDiamonds = 5;
 constexpr float kTakenAlpha = 0.3F;
 constexpr double kRetrySeconds = 5;
+constexpr double kClockJumpSeconds = 2;
 
 bool IsTaken() { return Preferences::GetInt(Constants::SMALL_PACK_TAKEN) != 0; }
+
+/// Stays the same unless the device's clock is set.
+double DeviceClockOffset() { return static_cast<double>(Clock::UtcTicks()) / kTicksPerSecond - Time::RealNow(); }
 
 Ticks TimeLeft(Ticks now) {
   return SaturatingSubtract(Context::DataHelper().GetLong(Constants::SMALL_PACK_TAKEN_TICKS), now);
@@ -50,8 +55,9 @@ Routine FreePackDiamond::WatchConnection() {
 void FreePackDiamond::Refresh() {
   if (!Platform::Device().IsInternetReachable() || Time::RealNow() < _retryTime) return ShowOffline();
   Activate(!IsTaken());
-  // The countdown follows the device's clock, so its end is only a reason to ask the server again.
-  if (IsTaken() && !_timer->IsActive()) CheckGlobalTime({this, &FreePackDiamond::CheckWait});
+  // The countdown follows the device's clock, so its end, or a jump of that clock, is only a reason to ask again.
+  const bool inDoubt = !_timer->IsActive() || std::abs(DeviceClockOffset() - _clockOffset) > kClockJumpSeconds;
+  if (IsTaken() && inDoubt) CheckGlobalTime({this, &FreePackDiamond::CheckWait});
 }
 
 void FreePackDiamond::Activate(bool active) {
@@ -85,6 +91,7 @@ void FreePackDiamond::CheckGlobalTime(Callback<Ticks> onTime) {
 void FreePackDiamond::CheckWait(Ticks now) {
   const Ticks left = TimeLeft(now);
   Preferences::SetInt(Constants::SMALL_PACK_TAKEN, left > 0 ? 1 : 0);
+  _clockOffset = DeviceClockOffset();
   if (left > 0) _timer->StartCountdown(Clock::UtcTicks(), left);
   Activate(left <= 0);
 }

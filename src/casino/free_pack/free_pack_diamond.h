@@ -34,6 +34,8 @@ class FreePackDiamond final : public Component {
   Ref<Object> _noInternet;
   /// What fades while the pack is taken.
   Ref<Object> _goods;
+  /// Between the device's clock and real time, when the server last answered.
+  double _clockOffset = 0;
   bool _asking = false;
   /// In real seconds since launch. After a failed request the server counts as out of reach until then.
   double _retryTime = 0;

@@ -17,6 +17,7 @@ void Prize::SetPrize(PrizeType type, std::int64_t amount, bool showConsIcon) {
   const bool isPart = type == PrizeType::ConstructorPart;
   if (isPart) DrawPart();
   _icon->SetSprite(isPart && showConsIcon ? _consIcon : PrizesIcons::Of(type));
+  _partBadge->SetActive(isPart && showConsIcon);
   _amountText->SetText(amount == 1 ? "" : TextUtils::FormatShort(static_cast<double>(amount)));
 }
 

@@ -16,7 +16,7 @@ namespace Korvane::Gushmore {
 /// A cell that shows one prize and knows how to grant it.
 class Prize final : public Component {
  public:
-  void Declare(Fields& fields) override { fields("icon", _icon)("amount", _amountText); }
+  void Declare(Fields& fields) override { fields("icon", _icon)("amount", _amountText)("partBadge", _partBadge); }
 
   /// For a constructor part this also draws which part it is.
   void SetPrize(PrizeType type, std::int64_t amount, bool showConsIcon);
@@ -32,6 +32,8 @@ class Prize final : public Component {
 
   Ref<Image> _icon;
   Ref<Text> _amountText;
+  /// Says what a constructor part is, since a wheel or a button alone does not.
+  Ref<Object> _partBadge;
   PrizeType _type = PrizeType::NONE;
   std::int64_t _amount = 0;
   ConstructorType _consType{};

@@ -1,6 +1,7 @@
 #include "casino/pump_prizes/pump_prize.h"
 
 #include "casino/chests/chest_utils.h"
+#include "casino/prizes/percent_roll.h"
 #include "casino/pump_prizes/forgotten_prizes.h"
 #include "core/audio/play_sound.h"
 #include "core/messaging/messenger.h"
@@ -10,6 +11,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/scenes.h"
 #include "ui/dialogs/oil_dialogs_container.h"
+#include "ui/effects/pulse.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -19,7 +21,7 @@ constexpr Vec2 kTopOfScreen{0, 6};
 
 ChestType GradeOf(PrizeType caseType) {
   if (caseType == PrizeType::NONE) {
-    const int roll = Random::Range(0, 101);
+    const int roll = RollPercent();
     return roll <= 60 ? ChestType::BRONZE : roll <= 90 ? ChestType::SILVER : ChestType::GOLD;
   }
   if (caseType == PrizeType::CaseBronze) return ChestType::BRONZE;
@@ -29,15 +31,6 @@ ChestType GradeOf(PrizeType caseType) {
 Vec2 PlaceOf(std::string_view tag) {
   const Ref<Object> target = Scenes::FindTagged(tag);
   return target ? target->Position() : kTopOfScreen;
-}
-
-void Pulse(std::string_view tag, float delay) {
-  if (const Ref<Object> target = Scenes::FindTagged(tag)) {
-    Tween::Sequence(target)
-        .AppendInterval(delay)
-        .Append(Tween::Scale(target, 1.2F, 0.1F))
-        .Append(Tween::Scale(target, 1, 0.1F));
-  }
 }
 
 }  // namespace
@@ -140,8 +133,8 @@ void PumpPrize::FlyRuby() {
   const std::vector<Vec2> way{{Random::Range(-2.0F, 2.0F), 0}, PlaceOf("RubiesTarget")};
   const auto arrive = [this] {
     _grant();
-    Pulse("diamondTarget", 0.08F);
-    Pulse("RubiesTarget", 0);
+    PulseTarget(Scenes::FindTagged("diamondTarget"), 0.08F);
+    PulseTarget(Scenes::FindTagged("RubiesTarget"));
   };
   Tween::Sequence(this)
       .Append(Tween::Scale(this, 2.2F, 0.4F))

@@ -4,9 +4,16 @@
 #include "casino/roulette/roulette_spin.h"
 #include "casino/wallet/casino_analytics.h"
 #include "core/audio/play_sound.h"
+#include "engine/animation/tween.h"
 #include "engine/widgets/button.h"
 
 namespace Korvane::Gushmore {
+
+namespace {
+
+constexpr float kBallSpinDegrees = 10'000;
+
+}  // namespace
 
 GUSHMORE_COMPONENT(RouleteController);
 
@@ -26,6 +33,8 @@ void RouleteController::StartRoulette() {
 
 Routine RouleteController::Spin() {
   RouletteSpin spin(*_setup);
+  _ball->SetRotation(0);
+  Tween::Rotate(_ball, kBallSpinDegrees, _setup->ballSeconds);
   bool stopSoundPlayed = false;
   while (!spin.IsOver()) {
     spin.Advance(Time::Delta());

@@ -1,5 +1,6 @@
 #include "casino/slots/slots_dialog.h"
 
+#include <set>
 #include <utility>
 
 #include "casino/betting/make_bet_dialog.h"
@@ -11,6 +12,7 @@
 #include "core/rewards/owed_rewards.h"
 #include "core/text/text_utils.h"
 #include "engine/animation/animator.h"
+#include "engine/base/log.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "ui/dialogs/oil_dialogs_container.h"
@@ -20,6 +22,17 @@ namespace Korvane::Gushmore {
 namespace {
 
 constexpr CasinoEventType kGame = CasinoEventType::open_auto;
+
+void LogResults(const SlotsUtils::Results& results) {
+  const std::set<SlotsPrizeType> symbols(results.begin(), results.end());
+  if (symbols.size() == 1) {
+    Log::Info("[SlotsDialog]: all common");
+  } else if (symbols.size() == 2) {
+    Log::Info("[SlotsDialog]: two common");
+  } else if (symbols.contains(SlotsPrizeType::Oil)) {
+    Log::Info("[SlotsDialog]: at least one oil");
+  }
+}
 
 }  // namespace
 
@@ -90,6 +103,7 @@ Routine SlotsDialog::Spin() {
 }
 
 void SlotsDialog::CalculateResults(const SlotsUtils::Results& results) {
+  LogResults(results);
   const double prize = std::exchange(_betCount, 0) * SlotsUtils::GetMultiplier(results);
   if (prize > 0) {
     _ending = ShowWin(prize);

@@ -15,22 +15,13 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "ui/dialogs/oil_dialogs_container.h"
+#include "ui/effects/pulse.h"
 
 namespace Korvane::Gushmore {
 namespace {
 
 constexpr const char* kTemplate = "dialogs/casino/wheel_dialog";
 constexpr int kSectorDegrees = 45;
-
-Ref<Object> TargetOf(PrizeType prize) {
-  if (prize == PrizeType::Ruby) return Scenes::FindTagged("RubiesTarget");
-  const auto tickets = prize == PrizeType::Ticket ? Scenes::FindTagged("Tickets") : nullptr;
-  return tickets ? tickets : Scenes::FindTagged("map");
-}
-
-void Pulse(const Ref<Object>& target) {
-  if (target) Tween::Sequence(target).Append(Tween::Scale(target, 1.2F, 0.1F)).Append(Tween::Scale(target, 1, 0.1F));
-}
 
 }  // namespace
 
@@ -146,7 +137,8 @@ void WheelDialog::TakePrize() {
 }
 
 void WheelDialog::FlyPrize() const {
-  const Ref<Object> target = TargetOf(_endPrize->Type());
+  const Ref<Object> target =
+      Scenes::FindTagged(WheelUtils::GetTargetTag(_endPrize->Type(), _place, Scenes::ActiveName()));
   const Ref<Object> icon = _prizeMoving.Instantiate(Self().Parent());
   icon->Get<Image>()->SetSprite(_prizeIcon->GetSprite());
   icon->SetPosition(_endPrize->GetObject()->Position());
@@ -154,7 +146,7 @@ void WheelDialog::FlyPrize() const {
   Tween::Move(icon, (target ? target : icon)->Position(), 1.2F)
       .Ease(Ease::InCubic)
       .OnComplete(icon, [icon, target, grant = _grant] {
-        Pulse(target);
+        PulseTarget(target);
         grant();
         icon->Destroy();
       });

@@ -4,6 +4,7 @@
 
 #include "core/sessions/session_utils.h"
 #include "engine/base/clock.h"
+#include "locations/table/location_utils.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -23,6 +24,28 @@ PrizeType PrizeFor(int roll) {
 
 int WheelUtils::GetWheelResult(int roll) {
   return static_cast<int>(std::ranges::find(kSectors, PrizeFor(roll)) - kSectors.begin());
+}
+
+const char* WheelUtils::GetTargetTag(PrizeType prize, WheelPlace place, std::string_view scene) {
+  switch (prize) {
+    case PrizeType::Money:
+      return "money";
+    case PrizeType::Oil:
+      return place == WheelPlace::Casino ? "map" : "oil";
+    case PrizeType::Ruby:
+      return "RubiesTarget";
+    case PrizeType::Picks:
+    case PrizeType::SmallDynamites:
+    case PrizeType::BigDynamites:
+      return scene == "map" && LocationUtils::GetLocationState(LocationType::MINE) != LocationState::HIDDEN ? "mine"
+                                                                                                            : "map";
+    case PrizeType::CaseBronze:
+      return "chestTarget";
+    case PrizeType::Ticket:
+      return scene == "casino" ? "Tickets" : "map";
+    default:
+      return "map";
+  }
 }
 
 bool WheelUtils::IsDailyTurnDue() {

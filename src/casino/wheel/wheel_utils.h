@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
+#include "casino/wheel/wheel_place.h"
 #include "core/grants/prize_type.h"
 
 namespace Korvane::Gushmore {
@@ -16,6 +18,8 @@ class WheelUtils final {
 
   /// The sector that a roll of 0 to 100 wins.
   static int GetWheelResult(int roll);
+  /// The tag of the object that a prize taken in this scene flies to.
+  static const char* GetTargetTag(PrizeType prize, WheelPlace place, std::string_view scene);
   /// The last turn was on another day of the UTC calendar; years are not compared.
   static bool IsDailyTurnDue();
 };

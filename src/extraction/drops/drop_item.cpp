@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "extraction/drops/drop_heading.h"
 #include "extraction/drops/passing_effect.h"
+#include "ui/effects/pulse.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -48,7 +49,7 @@ void DropItem::CustomMegapumpDrop(Vec2 start, const Ref<Object>& target) {
   Tween::Sequence(this).Append(Tween::Rotate(this, 180, 0.5F)).Append(Tween::Rotate(this, 200, 1));
   const std::vector<Vec2> way{start + Vec2{0.5F, 1}, start + Vec2{1.5F, 2}, start + Vec2{2.5F, 3}, target->Position()};
   Tween::Path(this, way, 1.5F, PathType::CatmullRom).OnComplete(this, [this, target] {
-    if (target) Tween::Sequence(target).Append(Tween::Scale(target, 1.2F, 0.1F)).Append(Tween::Scale(target, 1, 0.1F));
+    PulseTarget(target);
     Finish();
   });
 }

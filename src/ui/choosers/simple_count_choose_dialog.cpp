@@ -1,6 +1,7 @@
 #include "ui/choosers/simple_count_choose_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/text/text_utils.h"
 #include "engine/base/numbers.h"
@@ -43,6 +44,16 @@ void SimpleCountChooseDialog::Plus() {
       if (_currentBet + smaller <= limit) _currentBet += smaller;
     }
   }
+  UpdateView();
+}
+
+void SimpleCountChooseDialog::ToggleTokens() {
+  _currentBet = 0;
+  UpdateView();
+}
+
+void SimpleCountChooseDialog::ChooseMost() {
+  _currentBet = std::max(0.0, std::floor(Limit()));
   UpdateView();
 }
 

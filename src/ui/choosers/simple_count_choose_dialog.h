@@ -13,6 +13,8 @@ class SimpleCountChooseDialog : public Dialog {
   void Minus();
   /// Where a whole step would pass the limit, adds each smaller power of ten that still fits.
   virtual void Plus();
+  /// Starts the choice afresh; here that is from 0.
+  virtual void ToggleTokens();
 
  protected:
   /// Binds the buttons that the template has.
@@ -23,6 +25,8 @@ class SimpleCountChooseDialog : public Dialog {
   /// The yes button.
   virtual void Confirm() = 0;
   virtual void UpdateView();
+  /// Proposes the largest whole amount within the limit.
+  void ChooseMost();
   /// 1 up to 9, 10 up to 99, and so on.
   double Step() const;
 

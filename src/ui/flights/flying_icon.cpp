@@ -5,14 +5,13 @@
 
 #include "engine/base/random.h"
 #include "engine/scene/screen.h"
+#include "ui/effects/pulse.h"
 
 namespace Korvane::Gushmore {
 namespace {
 
 constexpr float kSpreadSeconds = 0.5F;
 constexpr float kLongestSpreadWait = 0.2F;
-constexpr float kPulseScale = 1.2F;
-constexpr float kPulseSeconds = 0.1F;
 /// Where an arc turns: at the right edge, and still in sight.
 constexpr Vec2 kArcTurn{Screen::kWorldWidth / 2 - 0.7F, 0};
 
@@ -164,11 +163,7 @@ void FlyingIcon::HandOver(float seconds, Slot slot) {
 }
 
 void FlyingIcon::LandWithPulse() {
-  if (_target) {
-    Tween::Sequence(_target)
-        .Append(Tween::Scale(_target, kPulseScale, kPulseSeconds))
-        .Append(Tween::Scale(_target, 1, kPulseSeconds));
-  }
+  PulseTarget(_target);
   Land();
 }
 

@@ -214,5 +214,14 @@ TEST_F(ChestsPlayTest, TheAdvertChestWaitsBetweenVideosAndIsNeverLost) {
   EXPECT_EQ(ChestUtils::GetChestsCount(SILVER), 1) << "left unopened, it is kept";
 }
 
+TEST_F(ChestsPlayTest, TheVipSlotIsNotOfferedInChina) {
+  options.launch.language = "zh";
+  PlayAndOpen([] {});
+  Drag({200, 900}, {200, 600}, 0.3);
+  Wait(1);
+  EXPECT_TRUE(CanTap("slot3/add"));
+  EXPECT_FALSE(CanTap("slot4/vip"));
+}
+
 }  // namespace
 }  // namespace Korvane::Gushmore

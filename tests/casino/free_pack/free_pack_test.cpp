@@ -101,5 +101,14 @@ TEST_F(FreePackTest, OfflineItSaysSoAndRecoversByItself) {
   EXPECT_TRUE(Shows("23:59"));
 }
 
+TEST_F(FreePackTest, SettingTheDevicesClockDoesNotMoveTheCountdown) {
+  Take();
+  for (const int hours : {-5, 10}) {
+    Skip(hours * 3600);
+    Wait(2.5);
+    EXPECT_TRUE(Shows("23:59")) << hours;
+  }
+}
+
 }  // namespace
 }  // namespace Korvane::Gushmore

@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "casino/betting/make_bet_dialog.h"
 #include "casino/bugs/bug_runner.h"
 #include "casino/slots/slots_reel.h"
 #include "casino/slots/slots_utils.h"
@@ -238,6 +239,17 @@ TEST_F(CasinoTest, TheRacePaysFourfoldWhenTheChosenBeetleIsInFront) {
   }
   EXPECT_TRUE(HasWonAndLost());
   EXPECT_EQ(TextOf("tokens/label"), ToText(Has(CASINO_TOKENS)));
+}
+
+TEST_F(CasinoTest, AFirstBetIsOneTokenAndStartingAfreshProposesAllOrTheLastBet) {
+  Visit(40);
+  Taps({"bugTable", "positive", "betOn0"});
+  EXPECT_EQ(TextOf("count/label"), "1");
+  for (const auto& [lastBet, proposed] : {std::pair{0, "40"}, {7, "7"}, {500, "40"}}) {
+    CasinoUtils::SetLastBet(lastBet);
+    The<MakeBetDialog>().ToggleTokens();
+    EXPECT_EQ(TextOf("count/label"), proposed);
+  }
 }
 
 }  // namespace

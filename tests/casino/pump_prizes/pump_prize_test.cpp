@@ -5,6 +5,7 @@
 #include "core/messaging/messenger.h"
 #include "core/sessions/constants.h"
 #include "locations/table/location_utils.h"
+#include "support/percent_rolls.h"
 #include "support/pump_test.h"
 
 namespace Korvane::Gushmore {
@@ -64,6 +65,17 @@ TEST_F(PumpPrizeTest, QuittingKeepsLyingRubiesButNotOneThatWasPickedUp) {
   UntilPumpStands();
   EXPECT_EQ(Rubies(), rubies + 1);
   EXPECT_EQ(Scenes::FindAll<PumpPrize>().size(), 3U);
+}
+
+TEST_F(PumpPrizeTest, AChestWithoutAGradeDrawsOne) {
+  using enum PrizeType;
+  PlayWith(MachineType::NORMAL);
+  Pump().DropChest(CaseBronze);
+  for (const auto& [roll, grade] : {std::pair{60, CaseBronze}, {61, CaseSilver}, {90, CaseSilver}, {91, CaseGold}}) {
+    RigNextPercentRoll([wanted = roll](int drawn) { return drawn == wanted; });
+    The<PumpPrize>().SetPrize(Case, NONE);
+    EXPECT_EQ(The<PumpPrize>().GetType(), grade) << roll;
+  }
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "casino/chests/chest_utils.h"
-#include "casino/prizes/percent_roll.h"
 #include "casino/prizes/prize.h"
 #include "casino/wheel/wheel_utils.h"
 #include "core/messaging/messenger.h"
 #include "shop/premium/visitor_handler.h"
 #include "support/game_test.h"
 #include "support/holdings.h"
+#include "support/percent_rolls.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
@@ -19,11 +19,8 @@ class WheelTest : public GameTest {
   }
 
   void SpinFor(PrizeType prize) {
-    std::uint64_t seed = 0;
-    do {
-      Random::Seed(++seed);
-    } while (WheelUtils::kSectors.at(WheelUtils::GetWheelResult(RollPercent())) != prize);
-    Random::Seed(seed);
+    RigNextPercentRoll(
+        [prize](int roll) { return WheelUtils::kSectors.at(WheelUtils::GetWheelResult(roll)) == prize; });
     Tap("spin");
   }
 
@@ -126,6 +123,19 @@ TEST_F(WheelTest, APrizeSurvivesAChangeOfScene) {
   SpinFor(PrizeType::CaseBronze);
   LoadScene("home");
   EXPECT_EQ(ChestUtils::GetChestsCount(ChestType::BRONZE), 1);
+}
+
+TEST_F(WheelTest, EveryPrizeThatFliesHasSomewhereToLand) {
+  using enum PrizeType;
+  Play("mid");
+  for (const auto& [scene, place] : {std::pair{"home", WheelPlace::Daily}, {"casino", WheelPlace::Casino}}) {
+    LoadScene(scene);
+    for (const PrizeType prize : {Ticket, Ruby, Picks, BigDynamites, Money, Oil}) {
+      const char* tag = WheelUtils::GetTargetTag(prize, place, scene);
+      EXPECT_TRUE(Scenes::FindTagged(tag)) << tag << " in " << scene;
+    }
+  }
+  EXPECT_STREQ(WheelUtils::GetTargetTag(Picks, WheelPlace::Map, "map"), "mine");
 }
 
 }  // namespace
