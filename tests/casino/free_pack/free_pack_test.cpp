@@ -110,5 +110,17 @@ TEST_F(FreePackTest, SettingTheDevicesClockDoesNotMoveTheCountdown) {
   }
 }
 
+TEST_F(FreePackTest, TheGameGoesOnWhileTheServerKeepsSilent) {
+  server.Serve("/time", {.hangs = true});
+  Take();
+  Wait(3);
+  Take();
+  EXPECT_EQ(server.Requests().size(), 1U);
+  Back();
+  Wait(0.5);
+  EXPECT_FALSE(HasDialog("PremShopDialog"));
+  EXPECT_EQ(Gained(), 0);
+}
+
 }  // namespace
 }  // namespace Korvane::Gushmore
