@@ -50,7 +50,7 @@ void BonusController::Declare(Fields& fields) {
 }
 
 void BonusController::Awake() {
-  _x2Button->OnClick.Add(this, &BonusController::OnX2);
+  SetupX2();
   _autoButton->OnClick.Add(this, &BonusController::OnStartAuto);
   _droneButton->OnClick.Add(this, [this] { GrantForVideo(Bonuses::DRONE, kDronePlacement); });
   _cannonButton->OnClick.Add(this, [this] { GrantForVideo(Bonuses::MEGAPUMP, kDronePlacement); });
@@ -58,13 +58,18 @@ void BonusController::Awake() {
     Context::AdsHelper().PlayVideo({this, &BonusController::UseMoney}, "home_money_bonus");
   });
 
-  _x2Gauge->OnFinished().Add(this, &BonusController::StopX2);
   _autoGauge->OnFinished().Add(this, &BonusController::StopAuto);
   _droneGauge->OnFinished().Add(this, &BonusController::StopDrone);
   _cannonGauge->OnFinished().Add(this, &BonusController::StopMegapump);
 }
 
+void BonusController::SetupX2() {
+  _x2Button->OnClick.Add(this, &BonusController::OnX2);
+  _x2Gauge->OnFinished().Add(this, &BonusController::StopX2);
+}
+
 void BonusController::Start() {
+  Context::OnSaveReplaced().Add(this, &BonusController::FollowSave);
   BonusesUtils::SetDefaultDuration(PremPurchaseUtils::IsPurchased(PremPurchaseType::VIP) ? 600 : 300);
   UpdateState();
 }
@@ -74,7 +79,13 @@ void BonusController::OnApplicationFocus(bool focused) {
 }
 
 void BonusController::SaveTimeLeft() const {
-  for (const Ref<BonusGauge>& gauge : {_x2Gauge, _autoGauge, _cannonGauge, _droneGauge}) gauge->SaveTimeLeft();
+  for (const Ref<BonusGauge>& gauge : Gauges()) gauge->SaveTimeLeft();
+}
+
+// Countdowns that went on would write the old game's times over the new one's.
+void BonusController::FollowSave() {
+  for (const Ref<BonusGauge>& gauge : Gauges()) gauge->Interrupt();
+  UpdateState();
 }
 
 void BonusController::UpdateState() {

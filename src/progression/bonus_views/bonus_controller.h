@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/component.h"
 #include "engine/widgets/button.h"
 #include "progression/bonuses/bonuses.h"
@@ -33,7 +35,10 @@ class BonusController final : public Component {
   void UpdateState();
   void UpdateMultiplier();
   void SaveTimeLeft() const;
+  void FollowSave();
+  std::array<Ref<BonusGauge>, 4> Gauges() const { return {_x2Gauge, _autoGauge, _cannonGauge, _droneGauge}; }
 
+  void SetupX2();
   void OnX2();
   void OnStartAuto();
   void Grant(Bonuses bonus);

@@ -2,6 +2,7 @@
 
 #include "core/analytics/analytics_utils.h"
 #include "engine/content/registry.h"
+#include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "extraction/machines/machine_utils.h"
 #include "progression/constructor/constructor_compensation_dialog.h"
@@ -17,6 +18,7 @@ GUSHMORE_COMPONENT(ConstructorDialog);
 
 void ConstructorDialog::Declare(Fields& fields) {
   fields("buttonLeft", _buttonLeft)("buttonRight", _buttonRight)("applyButton", _applyButton)("item", _item);
+  fields("hint", _hint);
 }
 
 void ConstructorDialog::Start() {
@@ -36,9 +38,10 @@ void ConstructorDialog::Setup(int index) {
 }
 
 void ConstructorDialog::UpdateButtonVisibility() {
+  const bool isOwned = MachineUtils::IsMachineOwned(ConstructorUtils::GetMachineType(_current));
+  _hint->SetTerm(isOwned ? "forge_pump_owned" : "constructor_hint");
   _applyButton->SetActive(ConstructorUtils::GetNotOwnedParts(_current).empty() &&
-                          !ConstructorUtils::IsCompensationReceived(_current) &&
-                          !MachineUtils::IsMachineOwned(ConstructorUtils::GetMachineType(_current)));
+                          !ConstructorUtils::IsCompensationReceived(_current) && !isOwned);
 }
 
 void ConstructorDialog::CraftMachine() {

@@ -23,6 +23,7 @@ class ConstructorDialog final : public Dialog {
   Ref<Button> _buttonLeft;
   Ref<Button> _buttonRight;
   Ref<Button> _applyButton;
+  Ref<Text> _hint;
   Ref<ConstructorItemView> _item;
   ConstructorFlipper _constructorFlipper;
   ConstructorType _current{};

@@ -9,6 +9,7 @@
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "progression/constructor/constructor_item.h"
 #include "progression/constructor/constructor_item_view_setup.h"
 #include "progression/constructor/constructor_utils.h"
 #include "progression/constructor/constructor_view_setup.h"
@@ -59,6 +60,10 @@ void ItemDialog::Setup(ConstructorType consType, ConstructorPartType partType, c
     _constructorItemViewSetup->Setup(infoSetup);
     ConstructorUtils::SetPartCount(consType, partType, 1);
   }
+}
+
+void ItemDialog::Setup(const ConstructorItem& item, ConstructorPlace place) {
+  Setup(item.Constructor(), item.ItemType(), item.PartSprite(), place);
 }
 
 void ItemDialog::Hide() {

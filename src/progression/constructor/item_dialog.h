@@ -10,6 +10,7 @@
 
 namespace Korvane::Gushmore {
 
+class ConstructorItem;
 class ConstructorItemViewSetup;
 class Image;
 
@@ -19,6 +20,7 @@ class ItemDialog final : public Dialog {
   void Declare(Fields& fields) override;
   /// This is the grant: nothing is lost however the dialog goes.
   void Setup(ConstructorType consType, ConstructorPartType partType, const Sprite& sprite, ConstructorPlace place);
+  void Setup(const ConstructorItem& item, ConstructorPlace place);
   void Hide() override;
 
  private:

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/grants/purchase_utils.h"
+#include "engine/base/log.h"
 #include "engine/content/registry.h"
 #include "engine/widgets/button.h"
 #include "progression/constructor/constructor_utils.h"
@@ -43,7 +44,10 @@ bool ForgeContent::StartCreateDetail() {
     return false;
   }
   // Unowned, because the shortage dialog outlives this one.
-  const Action create = Action::Unowned([type = _constructor, part] { ForgeUtils::StartCreatePart(type, part); });
+  const Action create = Action::Unowned([type = _constructor, part, name = item.name] {
+    ForgeUtils::StartCreatePart(type, part);
+    Log::Info("{}", name);
+  });
   return PurchaseUtils::PayChips(static_cast<double>(ConstructorUtils::GetPartPrice(_constructor)), item.name, create);
 }
 

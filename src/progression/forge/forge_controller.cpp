@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/messaging/messenger.h"
+#include "engine/base/log.h"
 #include "engine/content/registry.h"
 #include "engine/widgets/button.h"
 #include "extraction/machines/machine_utils.h"
@@ -46,6 +47,7 @@ void ForgeController::Awake() {
 }
 
 void ForgeController::UpdateState() {
+  Log::Info("ForgeController UpdateState() {}", ForgeUtils::GetForgeStartTime());
   const ForgeDetailState state = ForgeUtils::GetState();
   if (state == ForgeDetailState::COMPLETED) return FinishForging();
   ShowState(state);

@@ -1,6 +1,7 @@
 #include "progression/forge/forge_dialog.h"
 
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/content/registry.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
@@ -45,6 +46,7 @@ void ForgeDialog::StartCreateDetail() {
     Dialogs().ShowToast(state == ForgeDetailState::IN_PROGRESS ? "forge_busy" : "forge_pick_up_first", "tint");
   } else if (_forgeContent->StartCreateDetail()) {
     Hide();
+    Log::Info("BUUUY");
   }
 }
 

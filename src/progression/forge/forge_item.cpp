@@ -1,10 +1,11 @@
 #include "progression/forge/forge_item.h"
 
-#include "core/grants/prize_utils.h"
 #include "engine/content/registry.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "progression/constructor/constructor_place.h"
+#include "progression/constructor/item_dialog.h"
+#include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
 
@@ -15,13 +16,12 @@ void ForgeItem::Declare(Fields& fields) { fields("itemView", _itemView); }
 void ForgeItem::Start() { Get<Button>()->OnClick.Add(this, &ForgeItem::PickUp); }
 
 void ForgeItem::Setup(ConstructorType constructor, ConstructorPartType part, const Sprite& sprite) {
-  _constructor = constructor;
-  _constructorPart = part;
+  SetPart(constructor, part, sprite);
   _itemView->SetSprite(sprite);
 }
 
 void ForgeItem::PickUp() {
-  PrizeUtils::ApplyPrize(ConstructorPlace::forge, _constructor, _constructorPart, _itemView->GetSprite());
+  Dialogs().ShowItemDialog()->Setup(*this, ConstructorPlace::forge);
   OnItemPickUp.Invoke();
   SetActive(false);
 }

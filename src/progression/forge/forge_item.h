@@ -1,17 +1,14 @@
 #pragma once
 
 #include "engine/base/event.h"
-#include "engine/render/sprite.h"
-#include "engine/scene/component.h"
-#include "progression/constructor/constructor_part_type.h"
-#include "progression/constructor/constructor_type.h"
+#include "progression/constructor/constructor_item.h"
 
 namespace Korvane::Gushmore {
 
 class Image;
 
 /// The finished part, which waits on the anvil for a tap.
-class ForgeItem final : public Component {
+class ForgeItem final : public ConstructorItem {
  public:
   Event<> OnItemPickUp;
 
@@ -23,8 +20,6 @@ class ForgeItem final : public Component {
   void PickUp();
 
   Ref<Image> _itemView;
-  ConstructorType _constructor{};
-  ConstructorPartType _constructorPart{};
 };
 
 }  // namespace Korvane::Gushmore

@@ -6,6 +6,7 @@
 #include "core/boot/context.h"
 #include "core/messaging/messenger.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 
 namespace Korvane::Gushmore {
@@ -19,16 +20,21 @@ constexpr const char* kReportedKey = "ForgeUtils.CREATE_DETAIL_REPORTED_PREF";
 std::string CountKey(ConstructorType type) { return Concat("ForgeUtils.CONSTRUCTOR_COUNT_PREF", type); }
 
 bool HasUnreportedJob() {
-  return ForgeUtils::GetState() != ForgeDetailState::WAITING && Context::DataHelper().GetLong(kReportedKey) == 0;
+  return ForgeUtils::GetForgeStartTime() != 0 && Context::DataHelper().GetLong(kReportedKey) == 0;
 }
 
 }  // namespace
 
 ForgeDetailState ForgeUtils::GetState() {
   const Ticks start = GetForgeStartTime();
-  if (start == 0) return ForgeDetailState::WAITING;
-  return Clock::UtcTicks() < SaturatingAdd(start, kJobDuration) ? ForgeDetailState::IN_PROGRESS
-                                                                : ForgeDetailState::COMPLETED;
+  Log::Info("ForgeUtils GetState() {}", start);
+  if (start == 0) {
+    Log::Info("ForgeUtils GetState() waiting");
+    return ForgeDetailState::WAITING;
+  }
+  const bool isRunning = Clock::UtcTicks() < SaturatingAdd(start, kJobDuration);
+  Log::Info("ForgeUtils GetState() {}", isRunning ? "in_progress" : "complete");
+  return isRunning ? ForgeDetailState::IN_PROGRESS : ForgeDetailState::COMPLETED;
 }
 
 bool ForgeUtils::StartCreatePart(ConstructorType constructor, ConstructorPartType part) {
@@ -39,6 +45,7 @@ bool ForgeUtils::StartCreatePart(ConstructorType constructor, ConstructorPartTyp
   AppendCreatedPartsCount(constructor, 1);
   Messenger::Broadcast(MessengerKeys::FORGE_CREATION_STARTED,
                        Bundle().Set(MessengerKeys::PARENT_VALUE, constructor).Set(MessengerKeys::DETAIL_VALUE, part));
+  Log::Info("ForgeUtils StartCreateDetail(utils) {}", GetForgeStartTime());
   return true;
 }
 
@@ -49,6 +56,7 @@ void ForgeUtils::ReportCompletion() {
 }
 
 void ForgeUtils::ClearState() {
+  Log::Info("ForgeUtils ClearState() {}", GetForgeStartTime());
   for (const char* key : {kStartTimeKey, kConstructorKey, kPartKey, kReportedKey})
     Context::DataHelper().SetLong(key, 0);
 }

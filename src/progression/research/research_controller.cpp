@@ -13,12 +13,9 @@ constexpr float kCheckSeconds = 1;
 
 void CompleteDueResearches() {
   for (const Research& research : ResearchesContainer::GetAll()) {
-    const ResearchType type = research.type;
-    const bool isRunning =
-        ResearchUtils::GetResearchStartTime(type) > 0 && !ResearchUtils::IsCompleteMessageShown(type);
-    if (!isRunning || ResearchUtils::GetTimeLeft(type) > 0) continue;
-    ResearchUtils::SetCompleted(type, true);
-    ResearchUtils::SetCompleteMessageShown(type);
+    if (!ResearchUtils::IsDue(research.type)) continue;
+    ResearchUtils::SetCompleted(research.type, true);
+    ResearchUtils::SetCompleteMessageShown(research.type);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/boot/context.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/base/log.h"
 #include "engine/content/registry.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
@@ -61,6 +62,7 @@ void ResearchItemView::Setup(const Research& research, Callback<Research> onRese
     ListCharacteristics();
   }
   UpdateState();
+  Log::Info("{}(from setup)", ResearchUtils::GetAndUpdateState(research.type));
 }
 
 void ResearchItemView::ListCharacteristics() {
@@ -105,8 +107,9 @@ void ResearchItemView::UpdateState() {
 
   _countdownTimer->StopCountdown();
   if (state == UNLOCKED) ShowPrice();
-  if (state == IN_RESEARCH)
-    _countdownTimer->StartCountdown(ResearchUtils::GetResearchStartTime(_research.type), ResearchUtils::kDuration);
+  if (state != IN_RESEARCH) return;
+  Log::Info("[ResearchItemView] research duration : {}", ResearchUtils::kDuration);
+  _countdownTimer->StartCountdown(ResearchUtils::GetResearchStartTime(_research.type), ResearchUtils::kDuration);
 }
 
 void ResearchItemView::ShowPrice() {

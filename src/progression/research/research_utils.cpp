@@ -51,6 +51,13 @@ Ticks ResearchUtils::GetTimeLeft(ResearchType type) {
   return std::max<Ticks>(SaturatingSubtract(end, Clock::UtcTicks()), 0);
 }
 
+bool ResearchUtils::IsDue(ResearchType type) {
+  const Ticks start = GetResearchStartTime(type);
+  // A progress reset takes the item away and leaves the mark, so only a mark made since the start counts.
+  const bool isMarked = Context::DataHelper().GetLong(MarkKey(type)) > start;
+  return start > 0 && !isMarked && GetTimeLeft(type) == 0;
+}
+
 void ResearchUtils::StartResearch(ResearchType type) { SetStartResearchTime(type, Clock::UtcTicks()); }
 
 void ResearchUtils::SetStartResearchTime(ResearchType type, Ticks startTime) {

@@ -24,6 +24,8 @@ class ResearchUtils final {
   static Ticks GetResearchStartTime(ResearchType type);
   /// What is left of the hour; 0 once it has passed.
   static Ticks GetTimeLeft(ResearchType type);
+  /// The hour has passed, and the completion is not recorded yet.
+  static bool IsDue(ResearchType type);
   /// Both send `RESEARCH_STARTED`.
   static void StartResearch(ResearchType type);
   static void SetStartResearchTime(ResearchType type, Ticks startTime);

@@ -209,5 +209,16 @@ TEST_F(BonusTest, ButtonsAppearByThemselvesButNotAfterAVideoNorWhileClosedOrRunn
                                                  testing::IsSubsetOf({Bonuses::MONEY, Bonuses::MEGAPUMP})));
 }
 
+TEST_F(BonusTest, ALoadedSaveKeepsItsOwnTimes) {
+  PlayWithTimeLeft({{Bonuses::X2, 30}, {Bonuses::DRONE, 100}});
+  BonusesUtils::SetTimeLeft(Bonuses::X2, 900);
+  BonusesUtils::SetTimeLeft(Bonuses::DRONE, 0);
+  Context::OnSaveReplaced().Invoke();
+  EXPECT_EQ(Multiplier(), Bonuses::X2);
+  LoadScene("desert");
+  EXPECT_NEAR(static_cast<double>(BonusesUtils::GetTimeLeft(Bonuses::X2)), 900, 1);
+  EXPECT_EQ(BonusesUtils::GetTimeLeft(Bonuses::DRONE), 0);
+}
+
 }  // namespace
 }  // namespace Korvane::Gushmore

@@ -91,6 +91,7 @@ TEST_F(ConstructorDialogsTest, ASetWhosePumpIsOwnedIsCompensatedOnce) {
   const double rubies = Rubies();
   OpenConstructor();
   EXPECT_FALSE(CanTap("craft"));
+  EXPECT_TRUE(Shows("You own this pump"));
 
   The<ConstructorDialog>().CraftMachine();
   Wait(0.3);

@@ -97,6 +97,9 @@ TEST_F(CustomItemsDialogTest, ADiamondPumpIsPricedInDiamondsAndComesWithItsParts
   EXPECT_EQ(ForgeUtils::GetForgeCreatedPartsCount(ConstructorType::BRONZE), 15);
   Act(MachineType::SILVER);
   EXPECT_TRUE(HasDialog("NoDiamondsDialog"));
+  Tap("ok");
+  EXPECT_TRUE(HasDialog("PremShopDialog"));
+  EXPECT_FALSE(HasDialog("CustomItemsDialog"));
 }
 
 TEST_F(CustomItemsDialogTest, HolidayPumpsCostTheirEventsCurrency) {
@@ -111,6 +114,14 @@ TEST_F(CustomItemsDialogTest, HolidayPumpsCostTheirEventsCurrency) {
   EXPECT_EQ(Context::DataHelper().GetLong("PlayerState.CRISTMAS_GIFTS_COUNT_PREF"), 200);
 
   Act(MachineType::HALLOWEEN);
+  EXPECT_TRUE(HasDialog("NoPumpkinsDialog"));
+  Back();
+  Skip(154 * 24 * 3600);  // Into November.
+  HolidayUtils::RecordRemoteSwitch(HolidayType::HALLOWEEN, true);
+  Wait(0.3);
+  Act(MachineType::HALLOWEEN);
+  EXPECT_TRUE(HasDialog("HolidayPurchaseDialog"));
+  EXPECT_FALSE(HasDialog("CustomItemsDialog"));
   EXPECT_FALSE(MachineUtils::IsMachineOwned(MachineType::HALLOWEEN));
 }
 
@@ -159,6 +170,18 @@ TEST_F(CustomItemsDialogTest, ARecycledRowEndsOnlyTheRentThatItShows) {
   Frames(2);
   EXPECT_EQ(HomeContainerUtils::GetActiveHomeContainerType(), HomeContainerType::NORMAL);
   EXPECT_EQ(MachineUtils::GetActiveMachineType(), MachineType::CACTUS);
+}
+
+TEST_F(CustomItemsDialogTest, OpeningEverythingPassesOverWhatIsNotForSale) {
+  Play();
+  Open();
+  The<CustomItemsDialog>().OpenAllBarrelsAndPumps();
+  for (const MachineType type : {MachineType::BLACK, MachineType::GOLD_DOUBLE, MachineType::CHRISTMAS}) {
+    EXPECT_TRUE(MachineUtils::IsMachineOwned(type)) << EnumName(type);
+  }
+  for (const MachineType type : {MachineType::CACTUS, MachineType::CLICK}) {
+    EXPECT_FALSE(MachineUtils::IsMachineOwned(type)) << EnumName(type);
+  }
 }
 
 }  // namespace

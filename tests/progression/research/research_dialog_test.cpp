@@ -1,8 +1,10 @@
 #include "core/boot/context.h"
+#include "core/reset/progress_reset_utils.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/text/text.h"
 #include "extraction/containers/home_container_utils.h"
 #include "extraction/machines/machine_utils.h"
+#include "progression/research/research_item_view.h"
 #include "progression/research/research_utils.h"
 #include "support/game_test.h"
 #include "ui/lists/recycle_list_view.h"
@@ -53,6 +55,29 @@ TEST_F(ResearchDialogTest, ACountdownEndsOnlyItsOwnResearchAndMovesItToTheTop) {
   EXPECT_EQ(FirstTitle(), "Cowboy pump");
   EXPECT_TRUE(MachineUtils::IsMachineOwned(MachineType::COWBOY));
   EXPECT_EQ(ResearchUtils::GetCompletedCount(), 1);
+}
+
+TEST_F(ResearchDialogTest, AResearchRepeatedAfterAProgressResetCompletesInTheBackground) {
+  Play("mid", "laboratory", [] { ResearchUtils::SetCompleted(ResearchType::PUMP_CLICK, true); });
+  ASSERT_TRUE(ResearchUtils::IsCompleteMessageShown(ResearchType::PUMP_CLICK));
+  ProgressResetUtils::ResetProgress();
+  Wait(1.1);
+  ASSERT_FALSE(MachineUtils::IsMachineOwned(MachineType::CLICK));
+
+  ResearchUtils::StartResearch(ResearchType::PUMP_CLICK);
+  Restart(3601);
+  EXPECT_TRUE(MachineUtils::IsMachineOwned(MachineType::CLICK));
+}
+
+TEST_F(ResearchDialogTest, AShortenedCountdownEndsTheResearchSooner) {
+  Play("mid", "laboratory", [] { ResearchUtils::StartResearch(ResearchType::PUMP_CLICK); });
+  OpenList();
+  Skip(50 * 60);
+  Frames(2);
+  EXPECT_FALSE(MachineUtils::IsMachineOwned(MachineType::CLICK));
+  The<RecycleListView>().RowAt(0)->Get<ResearchItemView>()->Decrease10Min();
+  Frames(2);
+  EXPECT_TRUE(MachineUtils::IsMachineOwned(MachineType::CLICK));
 }
 
 }  // namespace

@@ -148,5 +148,18 @@ TEST_F(TasksListTest, EveryTaskHasAPictureAndATitleThatFitsItsRowAndTheBanner) {
   }
 }
 
+TEST_F(TasksListTest, TheVipTileOffersTheKitUntilItIsOwned) {
+  Play();
+  OpenList();
+  Tap("pro", 0);
+  Wait(0.3);
+  EXPECT_TRUE(HasDialog("PremShopKitDialog"));
+  Back();
+  PremPurchaseUtils::SetPurchased(PremPurchaseType::PRO_KIT, true);
+  Wait(0.3);
+  Tap("pro", 0);
+  EXPECT_FALSE(HasDialog("PremShopKitDialog"));
+}
+
 }  // namespace
 }  // namespace Korvane::Gushmore

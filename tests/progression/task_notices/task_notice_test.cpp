@@ -104,5 +104,21 @@ TEST_F(TaskNoticeTest, TheGoalButtonCompletesItsGoalWhenItsSliderIsFull) {
   EXPECT_TRUE(TaskUtils::IsCompleted(COLLECT_200_MONEY, 1));
 }
 
+TEST_F(TaskNoticeTest, NeitherADroppedGoalNorTheGoalOfAReplacedSaveBlocksTheBanner) {
+  Play();
+  TutorNoticeController goals;
+  goals.SetNotice(SELL_20_OIL);
+  goals.RemoveAllTaskSilent();
+  LocationUtils::SetOpened(LocationType::SEA, true);
+  UntilShown("Open the sea");
+
+  goals.SetNotice(GO_TO_MAP);
+  UntilShown("Open the map");
+  TaskUtils::SetCurrentTask(NONE);
+  Context::OnSaveReplaced().Invoke();
+  LocationUtils::SetOpened(LocationType::MARS, true);
+  UntilShown("Open Mars");
+}
+
 }  // namespace
 }  // namespace Korvane::Gushmore
