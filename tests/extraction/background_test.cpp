@@ -79,6 +79,31 @@ TEST_F(Background, TheTimeBetweenPausingAndQuittingIsPaidAtTheNextLaunch) {
   EXPECT_EQ(Filling(), 250);
 }
 
+TEST_F(Background, AfterAKillOnlyTheTimeSinceIsPaid) {
+  // What is saved at the moment of the kill is all that the next launch finds.
+  const auto killFor = [this](int seconds) {
+    const SaveData saved = Context::DataHelper().GetData();
+    Scenes::Find<BackgroundGameContext>()->GetObject()->Destroy();
+    Play(0.1);
+    Context::DataHelper().ApplyData(saved);
+    Advance(seconds * kTicksPerSecond);
+    Launch();
+  };
+  BuySilverBarrel();
+  Launch();
+  Away(20 * kTicksPerSecond);
+  Advance(kTicksPerSecond);
+  Play(1);
+  killFor(5);
+  EXPECT_EQ(Filling(), 200 + 12 + 50);
+
+  Away(kTicksPerDay);
+  Advance(kTicksPerHour);
+  Containers().Collect(kHome, 1);
+  killFor(3);
+  EXPECT_EQ(Filling(), 30) << "the collected barrel is full again";
+}
+
 TEST_F(Background, ACollectPaysWhatIsSavedAndAVideoTriplesIt) {
   Launch();
   BuySilverBarrel();

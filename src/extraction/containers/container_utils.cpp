@@ -35,6 +35,8 @@ std::int64_t ContainerUtils::ChangeContainerProductsCount(ContainerType type, st
   if (updated == filling) return filling;
 
   Context::DataHelper().SetLong(FillingKey(type), updated);
+  // A game that is killed saves no leave time, and must not be paid again for the time that is in this filling.
+  SetContainerStartTime(type, Clock::UtcTicks());
   const std::int64_t change = SaturatingSubtract(updated, filling);
   Messenger::Broadcast(MessengerKeys::CONTAINER_FILLING_CHANGED, Bundle()
                                                                      .Set(MessengerKeys::CHANGED_ITEM, type)

@@ -15,7 +15,7 @@ class ContainerUtils final {
   /// Changes the filling within 0 and `volume`, announces a real change, and returns the new filling.
   static std::int64_t ChangeContainerProductsCount(ContainerType type, std::int64_t changeCount, std::int64_t volume);
 
-  /// The instant at which the game was last left; 0 when never.
+  /// When the game was last left or the filling last changed, whichever is later; 0 when neither has happened.
   static Ticks GetContainerStartTime(ContainerType type);
   /// A negative time stands for now.
   static void SetContainerStartTime(ContainerType type, Ticks time);
