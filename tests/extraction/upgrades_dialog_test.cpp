@@ -9,7 +9,9 @@
 #include "engine/widgets/button.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "extraction/upgrades/machine_upgrade_utils.h"
+#include "extraction/upgrades/upgrade_info_setup.h"
 #include "extraction/upgrades_dialog/location_upgrade_item_view.h"
+#include "extraction/upgrades_dialog/upgrade_purchase.h"
 #include "extraction/upgrades_dialog/upgrades_list_dialog.h"
 #include "locations/table/location_info_setup.h"
 #include "locations/table/locations_container.h"
@@ -67,7 +69,6 @@ TEST_F(UpgradesDialogTest, TheBarrelUnlocksTheOtherRowsAndAppearsWhenTheListClos
   Play("early", "home", [] { LocationUpgradeUtils::SetUpgrades(Upgrade::BARREL_BARREL, 0); });
   EXPECT_FALSE(CanTap("home_barrel"));
   Open();
-  ASSERT_EQ(Controls("buy").size(), 1U);
   EXPECT_TRUE(Shows("Locked"));
   const auto& row = The<LocationUpgradeItemView>();
   const Vec2 toButton = row.GetButton().GetObject()->Position() - row.GetObject()->Position();
@@ -173,6 +174,48 @@ TEST_F(UpgradesDialogTest, EveryRowOfEveryListFitsInBothLanguages) {
       dialog->Hide();
     }
   }
+}
+
+TEST_F(UpgradesDialogTest, ATapOnALockedRowIsReportedAndBuysNothing) {
+  Play("early", "home", [] {
+    LocationUpgradeUtils::SetUpgrades(Upgrade::BARREL_BARREL, 0);
+    Context::Wallet().SetCounterValue(MONEY, 1000);
+  });
+  Open();
+  Tap("buy", 1);
+  EXPECT_EQ(Sent("barrel_upgrade"), 1);
+  EXPECT_EQ(Count(Upgrade::BARREL_PETROL), 0);
+  EXPECT_EQ(Balance(MONEY), 1000);
+  Tap("buy", 2);
+  EXPECT_EQ(Dialogs(), std::vector<std::string>{"UpgradesListDialog"}) << "no shortfall for what cannot be bought";
+}
+
+TEST_F(UpgradesDialogTest, ADiamondPriceIsPaidInFullOrNotAtAll) {
+  Play("early");
+  LocationUpgrade upgrade = LocationUpgradesContainer::Get(Upgrade::ISLAND_HOME_AREA);
+  upgrade.priceType = PriceType::DIAMONDS;
+  Context::Wallet().SetCounterValue(DIAMONDS, 4);
+  UpgradePurchase::Buy(upgrade, nullptr, nullptr);
+  EXPECT_TRUE(HasDialog("NoDiamondsDialog"));
+  EXPECT_EQ(Count(upgrade.type), 0);
+
+  Context::Wallet().SetCounterValue(DIAMONDS, 6);
+  UpgradePurchase::Buy(upgrade, nullptr, nullptr);
+  EXPECT_EQ(Count(upgrade.type), 1);
+  EXPECT_EQ(Balance(DIAMONDS), 1);
+}
+
+TEST_F(UpgradesDialogTest, ARowWithoutADescriptionShowsTheBigIcon) {
+  Play("early");
+  Open();
+  auto& row = The<LocationUpgradeItemView>();
+  const auto shown = [&row](const char* part) { return row.GetObject()->Find(part)->IsActive(); };
+  EXPECT_FALSE(shown("big_icon"));
+  UpgradeInfoSetup info = UpgradeInfoSetup::Of(row.GetUpgrade().type);
+  info.descriptionKey.clear();
+  row.ShowInfo(info);
+  EXPECT_TRUE(shown("big_icon"));
+  EXPECT_FALSE(shown("card/icon") || shown("description"));
 }
 
 }  // namespace

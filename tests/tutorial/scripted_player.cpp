@@ -7,6 +7,8 @@
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/scene/screen.h"
+#include "engine/widgets/button.h"
+#include "extraction/upgrades/location_upgrade_utils.h"
 #include "extraction/upgrades_dialog/location_upgrade_item_view.h"
 #include "locations/scene/common_location_controller.h"
 #include "locations/table/location_utils.h"
@@ -138,7 +140,11 @@ void ScriptedPlayer::Answer(const Tutor& step, const std::string& dialog) {
     TryTap("positive");
   } else if (here == Place::JUNGLE && step.ProductType() == Trigger::LOCATION_UPGRADE_PURCHASE &&
              Scenes::Find<LocationUpgradeItemView>()) {
-    TryTap("buy");
+    for (const auto& row : Scenes::FindAll<LocationUpgradeItemView>()) {
+      const LocationUpgrade& upgrade = row->GetUpgrade();
+      if (LocationUpgradeUtils::IsUnlocked(upgrade) && LocationUpgradeUtils::CanBuy(upgrade))
+        return Tap(Screen::ToPixel(row->GetButton().GetObject()->Position()));
+    }
   } else if (dialog != step.TargetDialogClassName() || !TryTap("close")) {
     Back();
   }

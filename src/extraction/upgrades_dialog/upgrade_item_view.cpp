@@ -33,7 +33,8 @@ double Means(PriceType currency) {
 }  // namespace
 
 void UpgradeItemView::Declare(Fields& fields) {
-  fields("icon", _icon)("title", _title)("description", _description)("countTag", _countTag)("count", _count);
+  fields("icon", _icon)("bigIcon", _bigIcon)("title", _title)("description", _description);
+  fields("countTag", _countTag)("count", _count);
   fields("status", _status)("boughtSprite", _boughtSprite)("notBoughtSprite", _notBoughtSprite);
   fields("buy", _buy)("buyLabel", _buyLabel)("price", _price)("lock", _lock);
   fields("enoughColor", _enoughColor)("notEnoughColor", _notEnoughColor);
@@ -55,9 +56,13 @@ void UpgradeItemView::Bind(int position, Action onBuy) {
 }
 
 void UpgradeItemView::ShowInfo(const UpgradeInfoSetup& info) {
-  _icon->SetSprite(info.icon);
+  const bool described = !info.descriptionKey.empty();
+  _icon->SetActive(described);
+  _bigIcon->SetActive(!described);
+  (described ? _icon : _bigIcon)->SetSprite(info.icon);
   _title->SetTerm(info.nameKey);
-  _description->SetTerm(info.descriptionKey);
+  _description->SetActive(described);
+  if (described) _description->SetTerm(info.descriptionKey);
 }
 
 void UpgradeItemView::ShowCount(std::int64_t count, bool reusable) {
@@ -76,7 +81,10 @@ void UpgradeItemView::ShowPrice(PriceType currency, double price) {
 }
 
 void UpgradeItemView::ShowLocked(bool locked) {
-  GetButton().SetInteractable(!locked);
+  // A locked button looks and feels dead, but its taps are still reported.
+  if (locked) _buy->SetAffordable(false);
+  GetButton().SetPressEffect(!locked);
+  GetButton().SetSilent(locked);
   _buyLabel->SetTerm(locked ? "state_locked" : "prem_purchases_dialog_buy");
   _lock->SetActive(locked);
 }

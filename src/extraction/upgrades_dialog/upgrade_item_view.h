@@ -20,13 +20,15 @@ class UpgradeItemView : public Component {
   void Declare(Fields& fields) override;
 
   Button& GetButton() const;
+  /// An upgrade without a description gets the bigger picture.
+  void ShowInfo(const UpgradeInfoSetup& info);
 
  protected:
   /// `position` counts from 0.
   void Bind(int position, Action onBuy);
-  void ShowInfo(const UpgradeInfoSetup& info);
   void ShowCount(std::int64_t count, bool reusable);
   void ShowPrice(PriceType currency, double price);
+  /// Call it after `ShowPrice`, whose look it overrides.
   void ShowLocked(bool locked);
 
  private:
@@ -35,6 +37,7 @@ class UpgradeItemView : public Component {
   virtual void ReportTap(int number) const = 0;
 
   Ref<Image> _icon;
+  Ref<Image> _bigIcon;
   Ref<Text> _title;
   Ref<Text> _description;
   Ref<Object> _countTag;

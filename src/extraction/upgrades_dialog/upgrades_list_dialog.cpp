@@ -50,6 +50,7 @@ void UpgradesListDialog::Setup(std::vector<UpgradeRow> upgrades, LocationType lo
   _soldOutCount = 0;
   if (upgradeType == UpgradeType::MACHINE) {
     SetTitle("machine_upgrade_dialog_title");
+    SetAlignment(RecycleListView::Alignment::Middle);
   } else if (location == LocationType::HOME) {
     SetTitle("barrel_upgrade_dialog_title");
   }

@@ -21,6 +21,7 @@ class UpgradesListDialog final : public Dialog, public RecycleListView::IListAda
   /// The rows point into the catalogues.
   void Setup(std::vector<UpgradeRow> upgrades, LocationType location, UpgradeType upgradeType);
   void SetTitle(const std::string& term);
+  void SetAlignment(RecycleListView::Alignment alignment) { _listView->SetLayoutAlignment(alignment); }
   /// Hides the counter of the precious stones.
   void HideDiamonds();
   /// -1 for an upgrade that is not listed.
