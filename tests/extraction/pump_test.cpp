@@ -6,11 +6,17 @@
 #include "casino/pump_prizes/pump_prize.h"
 #include "core/extensions/game_extension_utils.h"
 #include "core/premium/prem_purchase_utils.h"
+#include "core/sessions/constants.h"
 #include "extraction/combo/combo_progress_bar.h"
+#include "extraction/drops/flying_diamond_anim.h"
 #include "extraction/machine_views/auto_machine_view.h"
+#include "extraction/machine_views/click_swipe_machine.h"
 #include "extraction/machine_views/swipe_machine_view.h"
 #include "extraction/machines/machines_container.h"
+#include "extraction/upgrades/location_upgrade_utils.h"
 #include "extraction/upgrades/machine_upgrade_utils.h"
+#include "locations/table/location_utils.h"
+#include "progression/bonuses/bonuses_utils.h"
 #include "tutorial/model/tutorial_utils.h"
 
 namespace Korvane::Gushmore {
@@ -239,6 +245,67 @@ TEST_F(PumpTest, LongPumpingLeavesNoObjectsBehind) {
   };
   const int warm = countAfterPumping(10);
   EXPECT_EQ(countAfterPumping(60), warm);
+}
+
+TEST_F(PumpTest, TheComboOutlastsAChangeOfPumpOnlyUnderTheAutomaticBonus) {
+  PlayWith(MachineType::NORMAL);
+  const auto stepsAfterAChange = [this](MachineType type) {
+    const auto bar = [] { return Scenes::FindAll<ComboProgressBar>(Search::All).at(0); };
+    for (int step = 0; step < 100; ++step) bar()->AddProgress();
+    Equip(type);
+    Frames();
+    return bar()->GetObject()->Find("fill")->Get<Image>()->FillAmount() * ComboProgressBar::kMaxProgress;
+  };
+  EXPECT_EQ(stepsAfterAChange(MachineType::GOLD), 0);
+  BonusesUtils::SetAuto(true);
+  EXPECT_NEAR(stepsAfterAChange(MachineType::CLICK), 100, 0.1);
+}
+
+TEST_F(PumpTest, ADoublePumpIsExplainedOnce) {
+  PlayWith(MachineType::NORMAL_DOUBLE);
+  The<ClickSwipeMachine>().StartFingerTutor();
+  EXPECT_FALSE(CanTap("pump_button"));
+  Wait(5.1);
+  EXPECT_TRUE(CanTap("pump_button"));
+  The<ClickSwipeMachine>().StartFingerTutor();
+  EXPECT_TRUE(CanTap("pump_button"));
+}
+
+TEST_F(PumpTest, RandomChestsGrowRareAndRubiesFollowThePumpsOdds) {
+  PlayWith(MachineType::GOLD_DOUBLE, [] {
+    Context::DataHelper().SetLong(Constants::FIRST_CHEST, 1);
+    LocationUtils::SetOpened(LocationsContainer::Get(LocationType::DESERT), true);
+  });
+  for (int drop = 0; drop < 8000; ++drop) {
+    Pump().DropItem();
+    if (drop % 50 == 0) Frames();
+  }
+  const auto prizes = Scenes::FindAll<PumpPrize>();
+  const auto rubies = std::ranges::count(prizes, PrizeType::Ruby, [](const auto& prize) { return prize->GetType(); });
+  const auto chests = std::ssize(prizes) - rubies;
+  EXPECT_NEAR(rubies, 20, 13) << "1 in 400";
+  EXPECT_NEAR(chests, 25, 14) << "3 in 1,000 after the first two";
+  EXPECT_EQ(Context::DataHelper().GetLong("chest_prize_count"), chests);
+}
+
+TEST_F(PumpTest, TheSpoutDripsUntilTheBarrelIsBought) {
+  PlayWith(MachineType::NORMAL, [] { LocationUpgradeUtils::SetUpgrades(LocationUpgradeType::BARREL_BARREL, 0); });
+  const Ref<Object> drips = Pump().GetObject()->Find("drips");
+  Wait(21);
+  EXPECT_EQ(drips->Children().size(), 1U);
+  LocationUpgradeUtils::AppendUpgrades(LocationUpgradeType::BARREL_BARREL, 1);
+  Wait(2);
+  EXPECT_FALSE(drips);
+}
+
+TEST_F(PumpTest, AFlyingRubyVanishesAtTheCounter) {
+  PlayWith(MachineType::NORMAL);
+  const auto ruby = Template("extraction/flying_ruby").Instantiate<FlyingDiamondAnim>();
+  ruby->SetAnimation();
+  Wait(0.55);
+  EXPECT_NEAR(ruby->GetObject()->Position().y, Scenes::FindTagged("diamondTarget")->Position().y, 0.3);
+  Wait(0.1);
+  EXPECT_FALSE(ruby);
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ class MachineExtractionController final : public Component {
   void DropDiamond();
   void DropChest(PrizeType caseType);
   void DropFirstChest();
+  void GetBronzeCase() { DropChest(PrizeType::CaseBronze); }
+  void GetSilverCase() { DropChest(PrizeType::CaseSilver); }
+  void GetGoldCase() { DropChest(PrizeType::CaseGold); }
+  void GetBrilliantCase() { DropChest(PrizeType::CaseBrilliant); }
   /// Drops a chest that was left lying earlier.
   void ReturnChests(PrizeType caseType);
   void ReturnPrizes(PrizeType type, std::int64_t count, PrizeType caseType);

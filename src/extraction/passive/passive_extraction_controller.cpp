@@ -13,13 +13,18 @@ void PassiveExtractionController::RecalculateExtraction() {
   _extraction = PassiveExtractionUtils::GetPassiveExtraction();
 }
 
+void PassiveExtractionController::Reinitialize() {
+  RecalculateExtraction();
+  StopAllRoutines();
+  StartRoutine(CreditEverySecond());
+}
+
 void PassiveExtractionController::OnEnable() {
   for (const auto key : {MessengerKeys::LOCATION_UPGRADE_COUNT_CHANGED, MessengerKeys::PremPurchased}) {
     Messenger::AddListener(key, this, &PassiveExtractionController::RecalculateExtraction);
   }
-  Context::OnSaveReplaced().Add(this, &PassiveExtractionController::RecalculateExtraction);
-  RecalculateExtraction();
-  StartRoutine(CreditEverySecond());
+  Context::OnSaveReplaced().Add(this, &PassiveExtractionController::Reinitialize);
+  Reinitialize();
 }
 
 void PassiveExtractionController::OnDisable() {

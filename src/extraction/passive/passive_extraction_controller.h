@@ -10,6 +10,8 @@ class PassiveExtractionController final : public Component {
  public:
   /// Reads the income from the saved game again.
   void RecalculateExtraction();
+  /// Starts afresh from the saved game.
+  void Reinitialize();
 
  private:
   void OnEnable() override;

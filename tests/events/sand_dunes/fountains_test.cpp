@@ -1,6 +1,11 @@
+#include <cmath>
+
+#include "core/wallet/counter_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "events/sand_dunes/dunes_test.h"
 #include "extraction/fountains/mini_pump_controller.h"
+#include "extraction/machines/machine_utils.h"
+#include "extraction/passive/passive_extraction_utils.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "support/adverts.h"
 
@@ -116,6 +121,23 @@ TEST_F(DunesTest, PumpsPayByTheBestRobotAndLeaveNothingBehind) {
   EXPECT_FALSE(Visible("station"));
   LocationUpgradeUtils::AppendUpgrades(LocationUpgradeType::SAND_DUNES_UPGRADE_4, 1);
   EXPECT_TRUE(Visible("station"));
+}
+
+TEST_F(OneSlotTest, AwayFromTheDunesAPumpPaysPlainOilUntilItIsCutShort) {
+  PlayWithPump(kTicksPerMinute);
+  const auto pump = Scenes::FindNamed("slot_0/mini_pump")->Get<MiniPumpController>();
+  const auto oil = [] { return Context::Wallet().GetCounterValue(CounterType::OIL); };
+  pump->Init(LocationType::HOME, *OilFountainSettings::Instance().GetFountain(OilFountainType::BIG), 0);
+  OilFountainUtils::SetDronUpgradeMultiplicator(1.5);
+  Wait(0.5);
+  const double before = oil();
+  Wait(4);
+  const auto passive = static_cast<double>(PassiveExtractionUtils::GetPassiveExtraction());
+  EXPECT_EQ(oil() - before, 4 * (passive + std::trunc(1.5 * MachineUtils::GetMachineExtraction())));
+
+  pump->Kill();
+  Wait(1.1);
+  EXPECT_FALSE(pump->IsWorking());
 }
 
 }  // namespace
