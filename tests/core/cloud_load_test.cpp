@@ -12,6 +12,7 @@ namespace {
 
 bool DependsOnTheLaunch(const std::string& key) {
   return key == "PLAYER_ID" || key.starts_with("SessionUtils.") ||
+         key.starts_with("ContainerUtils.CONTAINER_START_TIME_") ||
          key.starts_with("ResearchUtils.RESEARCH_MESSAGE_SHOWN");
 }
 
