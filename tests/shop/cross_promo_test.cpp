@@ -54,9 +54,8 @@ TEST_F(CrossPromoTest, AFeedShowsAndItsStoredPictureServesAfterARestart) {
   AdItem hidden = Entry("hidden");
   hidden.show = false;
   Publish({Entry("gushmore"), hidden, Entry("digmore", 3)});
-  Play("mid");
+  Play("mid", "desert");
   Until([] { return Listed().size() == 2; });
-  LoadScene("desert");
   Tap("promoButton");
   EXPECT_EQ(LaunchedPrograms().back().back(), "https://example.org/digmore");
   EXPECT_EQ(AnalyticsEvents().back(), "cross_promo_click");

@@ -61,8 +61,11 @@ bool AdsJSONRequest::RestoreStored(AdItem game) {
 
 void AdsJSONRequest::DownloadPicture(const AdItem& game) {
   const auto store = [this, game](const HttpResponse& response) {
+    const bool hadNothingToShow = _items.GetActiveAdsData().empty();
     if (response.Ok() && _items.UpdateData(game, response.body)) {
       Context::DataHelper().SetLong(game.gameName, game.dataVersion);
+      // Otherwise the button would stay hidden until the next scene.
+      if (hadNothingToShow) Messenger::Broadcast(MessengerKeys::ADS_READY);
       return;
     }
     Log::Warning("[ Graphics loading ] error request [{0}, {1}]", game.imageURL,
