@@ -6,7 +6,9 @@
 #include "app/command_line.h"
 #include "driver/console.h"
 #include "driver/gallery.h"
+#include "driver/monkey.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -29,10 +31,21 @@ bool WriteGallery(const std::string& folder, const DriverOptions& options, const
   return faults.empty();
 }
 
-bool Drive(const DriverOptions& options) {
+bool PlayMonkey(Driver& driver, std::uint64_t seed, std::int64_t inputs, bool hostile) {
+  Monkey monkey(driver, seed, hostile);
+  const MonkeyReport& report = monkey.Play(inputs);
+  for (const std::string& fault : report.faults) std::cout << "fault: " << fault << '\n';
+  std::cout << Format("{} inputs, {} faults, {} screens: {}", report.inputs, report.faults.size(),
+                      report.screens.size(), Join({report.screens.begin(), report.screens.end()}, " "))
+            << std::endl;
+  return report.faults.empty();
+}
+
+bool Drive(const DriverOptions& options, std::int64_t monkeyInputs, bool hostile) {
   if (options.launch.dataFolder.empty()) throw DriverError("--data-dir or --gallery is required");
   Driver driver;
   driver.Launch(options);
+  if (monkeyInputs > 0) return PlayMonkey(driver, options.launch.seed, monkeyInputs, hostile);
   return RunConsole(driver, std::cin, std::cout);
 }
 
@@ -46,6 +59,8 @@ int main(int argc, char** argv) {
   std::optional<Vec2> size;
   std::string gallery;
   std::string filter;
+  std::int64_t monkeyInputs = 0;
+  bool hostile = false;
 
   CLI::App commandLine("Plays Gushmore without a window, by commands on standard input: see docs/driver.md.");
   AddLaunchOptions(commandLine, options.launch, size);
@@ -59,11 +74,15 @@ int main(int argc, char** argv) {
   commandLine.add_option("--preset", options.preset, "The saved game to start from: early, mid or late");
   commandLine.add_option("--gallery", gallery, "Photograph every scene and dialog into this folder");
   commandLine.add_option("--only", filter, "Limit the gallery to the names that contain this");
+  commandLine.add_option("--monkey", monkeyInputs, "Play so many random inputs instead of reading commands");
+  commandLine.add_flag("--hostile", hostile, "Let the monkey spoil saved values too");
   CLI11_PARSE(commandLine, argc, argv);
   options.size = size.value_or(options.size);
 
   try {
-    return (gallery.empty() ? Drive(options) : WriteGallery(gallery, options, filter)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return (gallery.empty() ? Drive(options, monkeyInputs, hostile) : WriteGallery(gallery, options, filter))
+               ? EXIT_SUCCESS
+               : EXIT_FAILURE;
   } catch (const std::exception& failure) {
     std::cerr << "gushmore-drive: " << failure.what() << '\n';
     return EXIT_FAILURE;
