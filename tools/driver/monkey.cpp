@@ -8,6 +8,8 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/scene/screen.h"
+#include "locations/scene/travel.h"
+#include "locations/table/location_utils.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -39,6 +41,7 @@ void Monkey::MakeInput() {
       {10, &Monkey::Shake},
       {15, &Monkey::Scroll},
       {15, &Monkey::Linger},
+      {25, &Monkey::Travel},
       {20, &Monkey::Hammer},
       {40, &Monkey::TapWithTwoFingers},
       {50, &Monkey::Back},
@@ -116,6 +119,20 @@ void Monkey::Linger() {
   const int seconds = 1 + Below(5);
   Note(Concat("wait ", seconds));
   _driver.Wait(seconds);
+}
+
+// Random drags seldom reach the far ends of the map.
+void Monkey::Travel() {
+  if (!_driver.CanTap("mapButton")) return TapControl();
+  std::vector<LocationType> open;
+  for (const Location& location : LocationsContainer::GetAll()) {
+    if (LocationUtils::IsOpened(location)) open.push_back(location.type);
+  }
+  if (open.empty()) return;
+  const LocationType place = open[Below(open.size())];
+  Note(Concat("travel ", place));
+  TravelTo(place);
+  _driver.Frames();
 }
 
 void Monkey::GoAway() {

@@ -41,6 +41,7 @@ class Monkey final {
   void Shake();
   void Back();
   void Linger();
+  void Travel();
   void GoAway();
   void JumpClock();
   void Restart();

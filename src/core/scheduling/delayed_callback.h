@@ -33,9 +33,13 @@ class DelayedCallback final : public BootService<DelayedCallback> {
   using Queue = std::multimap<Ticks, Action>;
 
   void FixedUpdate() override;
+  /// The device clock, except that it stands still when that is set back: no wait may grow by it.
+  Ticks Now();
   Queue::const_iterator Find(const Tracked* owner, MethodId method) const;
 
   Queue _callbacksQueue;
+  Ticks _lastClock = 0;
+  Ticks _now = 0;
 };
 
 }  // namespace Korvane::Gushmore
