@@ -26,6 +26,8 @@
 #include "engine/widgets/image.h"
 #include "locations/bank/bank_utils.h"
 #include "locations/contracts/contract_controller.h"
+#include "platform/platform.h"
+#include "platform/publisher/publisher.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 #include "ui/flights/animation_source.h"
 
@@ -173,6 +175,7 @@ void SellOilDialog::OnDealConfirm() {
 
 void SellOilDialog::OnContractClicked() {
   if (IsContractFree()) {
+    Platform::Publisher().TrackEvent("bank_contract", {});
     Context::DataHelper().SetLong(kFreeContractUsedKey, 1);
     SignContract(_deal.rate);
   } else {
