@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "core/messaging/messenger.h"
 #include "core/text/text_utils.h"
 #include "events/battle_pass/battle_pass_reward_dictionary.h"
 #include "events/battle_pass/battle_pass_utils.h"
@@ -43,9 +44,8 @@ void BattlePassDialog::Init() {
     HolidayUtils::AppendHolidayValueCount(event, kWelcomeGoldenOil);
     BattlePassUtils::AppendBattlePassProgressValue(event, kWelcomeGoldenOil);
   }
-  HolidayUtils::HolidayValueChanged().Add(this, [this](HolidayType changed) {
-    if (changed == GetCurrentEvent()) RecheckProgress(false);
-  });
+  // Not the golden oil's own event, which is raised before the progress is credited.
+  Messenger::AddListener(BattlePassUtils::GetMessengerKeys(event), this, [this] { RecheckProgress(false); });
   RecheckProgress(true);
   FillList();
   firstOpening ? IntroduceList() : ScrollToFirstUnclaimed();
@@ -70,8 +70,9 @@ void BattlePassDialog::RecheckProgress(bool instant) {
   if (_progressHandler.CanAppendLevel(_currentLevel)) {
     StartRoutine(AppendLevel());
   } else {
-    FillBar(static_cast<float>(progress / needed), instant ? 0 : _fillingSpeed).OnComplete(this, [this] {
+    FillBar(static_cast<float>(progress / needed), instant ? 0 : _fillingSpeed).OnComplete(this, [this, progress] {
       _recheckLocked = false;
+      if (static_cast<double>(_progressHandler.CalculateCurrentProgress()) != progress) RecheckProgress(false);
     });
   }
 }

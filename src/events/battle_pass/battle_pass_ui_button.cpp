@@ -29,6 +29,8 @@ class BattlePassUiButton final : public Component {
     HolidayUtils::HolidayValueChanged().Add(this, [this](HolidayType changed) {
       if (changed == _event) TryGetAvailablePrizes();
     });
+    // A drop's progress is credited after its golden oil.
+    Messenger::AddListener(BattlePassUtils::GetMessengerKeys(_event), this, &BattlePassUiButton::TryGetAvailablePrizes);
     // Claims change no golden oil, so the sign would stay on over an idle machine.
     Messenger::AddListener(MessengerKeys::DIALOG_CLOSED, this, &BattlePassUiButton::TryGetAvailablePrizes);
   }

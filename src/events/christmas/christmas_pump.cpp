@@ -21,6 +21,11 @@ void ChristmasPump::Declare(Fields& fields) {
   fields("animDuration", _animDuration)("extractionDelay", _extractionDelay)("extractionSpeed", _extractionSpeed);
 }
 
+void ChristmasPump::SetProgress(float progress) {
+  _progress = progress;
+  ShowLever(progress);
+}
+
 void ChristmasPump::OnPointerDown(const PointerEvent& event) {
   if (_hinting) return;
   if (_helpActive) StopFingerAnim();

@@ -20,6 +20,8 @@ class ChristmasPump final : public MachineView,
 
   void Declare(Fields& fields) override;
 
+  /// Only poses the snowman: its drops come from the rubbing, also under the timed bonus.
+  void SetProgress(float progress) override;
   void SetupSecondDrop(Action onItemMustBeDropped) override { _onSecondDrop = std::move(onItemMustBeDropped); }
   void PlayFingerAnim(const Ref<Object>& fingerOn, const Ref<Object>& fingerOff, const Ref<Object>& fingerOnPivot,
                       float interval) override;

@@ -16,7 +16,7 @@ GUSHMORE_COMPONENT(SwipeChargingMachineView);
 void SwipeChargingMachineView::Declare(Fields& fields) {
   MachineView::Declare(fields);
   fields("charger", _swipeChargerView)("chargerButton", _clickActionDetector)("restoreSpeed", _restoreSpeed);
-  fields("upgradeParticle", _upgradeParticle)("chargingParticle", _chargingParticle);
+  fields("upgradeParticle", _upgradeParticle)("chargingParticle", _chargingParticle)("controlling", _posedFromOutside);
 }
 
 void SwipeChargingMachineView::Awake() {
@@ -40,7 +40,7 @@ void SwipeChargingMachineView::Start() {
 }
 
 void SwipeChargingMachineView::Update() {
-  if (!_autoIsActive) SpringBack(_restoreSpeed);
+  if (!_autoIsActive && !_posedFromOutside) SpringBack(_restoreSpeed);
 }
 
 void SwipeChargingMachineView::OnDisable() {
@@ -77,6 +77,7 @@ void SwipeChargingMachineView::UpdateChargingProgress() {
 
 void SwipeChargingMachineView::OnAutoActivated() {
   if (!std::exchange(_autoIsActive, true)) AutoStateChange.Invoke();
+  if (_posedFromOutside) return;
   _autoStroke.Kill();
   _autoStroke = Tween::Value(0, 1, SwipeChargerConfig::Instance().WorkSpeedInSeconds(),
                              {this, &SwipeChargingMachineView::SetProgress})

@@ -42,6 +42,8 @@ class SwipeChargingMachineView final : public MachineView {
   Ref<Particles> _upgradeParticle;
   Template _chargingParticle;
   float _restoreSpeed = 1;
+  /// For a template that poses the machine itself: it neither strokes nor springs back.
+  bool _posedFromOutside = false;
 
   SwipeCharger _swipeCharger;
   Tween _autoStroke;

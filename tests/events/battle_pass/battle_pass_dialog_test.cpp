@@ -10,6 +10,7 @@
 #include "events/battle_pass/battle_pass_tools.h"
 #include "events/battle_pass/battle_pass_utils.h"
 #include "events/holidays/holiday_utils.h"
+#include "events/sand_dunes/golden_oil_utils.h"
 #include "extraction/containers/home_container_utils.h"
 #include "extraction/machines/machine_utils.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
@@ -73,10 +74,11 @@ TEST_F(BattlePassDialogTest, LevelsAreEnrolledOneByOneAndSurviveAnEarlyClose) {
   OpenPass(7);
   EXPECT_EQ(Level(), 8);
   EXPECT_EQ(TextOf("nextLevel"), "9");
-  BattlePassUtils::AppendBattlePassProgressValue(kEvent, 1'500'000);
-  HolidayUtils::AppendHolidayValueCount(kEvent, 1'500'000);
-  Wait(1);
-  EXPECT_EQ(Level(), 9);
+  GoldenOilUtils::Credit(500'000);
+  Wait(0.1);
+  GoldenOilUtils::Credit(1'000'000);
+  Wait(1.5);
+  EXPECT_EQ(Level(), 9) << "the last drop came while the bar was moving";
 }
 
 TEST_F(BattlePassDialogTest, BothTracksAreClaimedOnceAndTheVipTrackIsBoughtInTheStore) {
@@ -112,8 +114,11 @@ TEST_F(BattlePassDialogTest, BothTracksAreClaimedOnceAndTheVipTrackIsBoughtInThe
 }
 
 TEST_F(BattlePassDialogTest, TheSignPulsesUntilEverythingIsClaimed) {
-  PlayAt(0, 50);
+  PlayAt(0, 40);
   const Ref<Image> sign = Scenes::FindNamed("passSign")->Get<Image>();
+  Wait(0.3);
+  EXPECT_EQ(sign->Alpha(), 0);
+  GoldenOilUtils::Credit(10);
   Wait(0.3);
   EXPECT_GT(sign->Alpha(), 0);
   OpenPass(1.5);

@@ -30,5 +30,11 @@ TEST_F(ChristmasPumpTest, DropsInPairsOnlyWhileTheFingerMoves) {
   EXPECT_EQ(Earned([&] { Wait(1); }), 0);
 }
 
+TEST_F(ChristmasPumpTest, TheTimedBonusMovesItWithoutDropsOfItsOwn) {
+  PlayWith(MachineType::CHRISTMAS);
+  The<MachineView>().AutoExtractionChanged(true);
+  EXPECT_EQ(Earned([] { The<MachineView>().SetProgress(1); }), 0);
+}
+
 }  // namespace
 }  // namespace Korvane::Gushmore

@@ -3,6 +3,7 @@
 #include "casino/prizes/prizes_icons.h"
 #include "core/boot/context.h"
 #include "core/messaging/messenger.h"
+#include "core/remote_config/remote_config.h"
 #include "core/save/data_helper.h"
 #include "engine/content/template.h"
 #include "engine/render/sprite_renderer.h"
@@ -10,6 +11,7 @@
 #include "events/battle_pass/battle_pass_utils.h"
 #include "events/christmas/christmas_utils.h"
 #include "events/collectibles/holiday_prize.h"
+#include "events/holidays/holiday_ui_button.h"
 #include "events/holidays/holiday_utils.h"
 #include "extraction/containers/home_container_utils.h"
 #include "extraction/machines/machine_utils.h"
@@ -68,6 +70,17 @@ TEST_F(FestivitiesTest, TheButtonAndThePreviewLeadToTheDunes) {
   Wait(0.3);
   Tap("eventShopButton");
   EXPECT_TRUE(HasDialog("BigOilEventPremiumShopDialog"));
+}
+
+TEST_F(FestivitiesTest, EachArrivalOfTheConfigurationLeavesOneButton) {
+  PlayOn({2030, 9, 14});
+  Scenes::Find<HolidayUIButton>()->GetObject()->Destroy();
+  Frames();
+  for (int arrival = 0; arrival < 2; ++arrival) {
+    Context::RemoteConfig().Fetched.Invoke();
+    Wait(0.3);
+    EXPECT_EQ(Scenes::FindAll<HolidayUIButton>().size(), 1U);
+  }
 }
 
 TEST_F(FestivitiesTest, TheBannerComesBackAfterEightHoursAndGoesAtMidnight) {

@@ -1,5 +1,6 @@
 #include "core/sessions/player_state.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/render/sprite_renderer.h"
 #include "events/event_machine/swipe_charger_utils.h"
 #include "events/sand_dunes/dunes_test.h"
 #include "extraction/machines/machine_utils.h"
@@ -177,6 +178,29 @@ TEST_F(DunesTest, ASkipPaysTwoHoursWithoutTheBonus) {
   Frames(2);
   EXPECT_EQ(TextOf("skipCount/label"), "0");
   EXPECT_FALSE(CanTap("skipButton"));
+}
+
+TEST_F(DunesTest, StormsComeAndGoAndThunderFlashesTwice) {
+  PlayDunes();
+  const auto sky = Scenes::FindNamed("backdrop/sky")->Get<SpriteRenderer>();
+  const Color calm = sky->GetColor();
+  Wait(23.5);
+  const Color rainy = sky->GetColor();
+  EXPECT_LT(rainy.r, calm.r);
+
+  const auto lit = [&] { return sky->GetColor().r > (rainy.r + calm.r) / 2; };
+  WaitUntil(lit, "thunder");
+  int flashes = 1;
+  for (int frame = 0; frame < 120; ++frame) {
+    const bool wasLit = lit();
+    Frames();
+    if (lit() && !wasLit) ++flashes;
+  }
+  EXPECT_EQ(flashes, 2);
+
+  WaitUntil([&] { return sky->GetColor() == calm; }, "the calm");
+  Wait(15);
+  EXPECT_EQ(sky->GetColor(), calm);
 }
 
 TEST_F(DunesTest, ADeveloperCanFillAndClearTheEvent) {

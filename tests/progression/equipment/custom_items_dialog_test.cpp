@@ -184,6 +184,18 @@ TEST_F(CustomItemsDialogTest, OpeningEverythingPassesOverWhatIsNotForSale) {
   }
 }
 
+TEST_F(CustomItemsDialogTest, AHolidayPumpBeyondReachLeadsToItsShopOnlyInSeason) {
+  options.now = DateTime{2030, 11, 2}.ToTicks();
+  Play("mid");
+  HolidayUtils::RecordRemoteSwitch(HolidayType::HALLOWEEN, true);
+  Open();
+  Act(MachineType::CHRISTMAS);
+  EXPECT_TRUE(HasDialog("NoToysDialog"));
+  Tap("ok");
+  Act(MachineType::HALLOWEEN);
+  EXPECT_THAT(Dialogs(), testing::ElementsAre("HolidayPurchaseDialog"));
+}
+
 }  // namespace
 
 }  // namespace Korvane::Gushmore
