@@ -1,6 +1,7 @@
 #include "core/boot/context.h"
 #include "core/premium/prem_purchase_utils.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/base/clock.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "locations/island/island_utils.h"
 #include "support/adverts.h"
@@ -10,6 +11,15 @@ namespace Korvane::Gushmore {
 namespace {
 
 using enum LocationUpgradeType;
+
+/// Like a device's clock, it never reads the same twice.
+class RunningClock final : public ClockSource {
+ public:
+  Ticks UtcTicks() const override { return ++now; }
+  Ticks UtcOffset() const override { return 0; }
+
+  mutable Ticks now = 0;
+};
 
 class IslandRentTest : public GameTest {
  protected:
@@ -49,6 +59,17 @@ TEST_F(IslandRentTest, RentCountsFromTheFirstVisitAndFromEachCollection) {
   EXPECT_FALSE(HasDialog("IslandRentDialog"));
   EXPECT_NEAR(Money(), 18'000, 10);
   EXPECT_LT(IslandUtils::GetRentMoney(), 1);
+}
+
+TEST_F(IslandRentTest, TheFirstVisitPaysTheWelcomeOnARunningClock) {
+  // The game reads it until it quits, which is after this body has ended.
+  static RunningClock clock;
+  PlayAsLandlord();
+  clock.now = Clock::UtcTicks();
+  Clock::SetSource(&clock);
+  Arrive();
+  Tap("accept_rent");
+  EXPECT_EQ(Money(), 1000);
 }
 
 TEST_F(IslandRentTest, OnlyAVideoThatPaysDoublesTheRentAndRestartsIt) {

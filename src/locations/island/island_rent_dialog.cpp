@@ -32,13 +32,15 @@ class IslandRentDialog final : public Dialog {
     _getX2->SetActive(!Context::AdsHelper().isAdsOff());
     Dialog::Start();
 
-    if (IslandUtils::GetLeaveTime() == 0) IslandUtils::SetLeaveTime();
-    if (IslandUtils::GetRentMoneyPerSec() <= 0) IslandUtils::RestartRentOnPurchases();
     _rent = IslandUtils::GetRentMoney() * kRentFactor;
     if (_rent == 0) _rent = kWelcomeRent;
+    // Only now, or the microseconds since would count as rent and displace the welcome.
+    if (IslandUtils::GetLeaveTime() == 0) IslandUtils::SetLeaveTime();
+    if (IslandUtils::GetRentMoneyPerSec() <= 0) IslandUtils::RestartRentOnPurchases();
 
     if (!Visible()) Dialogs().ShowDialog(this);
-    _rent > 0 ? _rentValue->SetText(TextUtils::FormatShort(std::trunc(_rent))) : Hide();
+    if (_rent < 0) return Hide();
+    _rentValue->SetText(TextUtils::FormatShort(std::trunc(_rent)));
   }
 
   static void Pay(double money, std::string_view source) {

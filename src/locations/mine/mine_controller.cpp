@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,22 +41,28 @@ class MineController final : public Component {
   void Start() override {
     for (const MineToolCounter& counter : _counters) {
       for (const auto& plus : counter.plusButtons) plus->OnClick.Add(this, &MineController::OpenShop);
-      Messenger::AddListener(MineUtils::GetCountMessage(counter.tool), this, &MineController::UpdateCounters);
+      UpdateCounter(counter.tool);
     }
-    UpdateCounters();
+    Messenger::AddListener(MessengerKeys::PICKS_COUNT_CHANGED, this, &MineController::UpdatePickCounter);
+    Messenger::AddListener(MessengerKeys::DYNAMITES_SMALL_COUNT_CHANGED, this, &MineController::UpdateDynamiteCounter);
+    Messenger::AddListener(MessengerKeys::DYNAMITES_BIG_COUNT_CHANGED, this, &MineController::UpdateDynamiteBigCounter);
     _minigameButton->OnClick.Add(this, &MineController::OpenMinigame);
   }
 
-  void UpdateCounters() {
-    for (const MineToolCounter& counter : _counters) {
-      const std::int64_t stock = MineUtils::GetAmount(counter.tool);
-      const bool empty = stock <= 0;
-      const std::string amount = empty ? "x0" : "x" + TextUtils::FormatShort(static_cast<double>(stock));
-      counter.text->SetText(amount);
-      counter.text->SetColor(empty ? _emptyColor : _stockedColor);
-      counter.minigameText->SetText(amount);
-      for (const auto& plus : counter.plusButtons) plus->SetActive(empty);
-    }
+  void UpdatePickCounter() { UpdateCounter(MineGameToolType::PICK); }
+  void UpdateDynamiteCounter() { UpdateCounter(MineGameToolType::DYNAMITE); }
+  void UpdateDynamiteBigCounter() { UpdateCounter(MineGameToolType::DYNAMITE_BIG); }
+
+  void UpdateCounter(MineGameToolType tool) {
+    const auto counter = std::ranges::find(_counters, tool, &MineToolCounter::tool);
+    if (counter == _counters.end()) return;
+    const std::int64_t stock = MineUtils::GetAmount(tool);
+    const bool empty = stock <= 0;
+    const std::string amount = empty ? "x0" : "x" + TextUtils::FormatShort(static_cast<double>(stock));
+    counter->text->SetText(amount);
+    counter->text->SetColor(empty ? _emptyColor : _stockedColor);
+    counter->minigameText->SetText(amount);
+    for (const auto& plus : counter->plusButtons) plus->SetActive(empty);
   }
 
   void OpenShop() {

@@ -40,13 +40,25 @@ std::string RowKey(int position) { return Concat("row_number_", position); }
 
 std::string SlotKey(int row, int slot) { return Concat("slot_", row, "_", slot); }
 
-GroundType FreshGround(int row) {
-  if (row == kFirstEarthRow) return REGULAR;
-  return row < kFirstEarthRow ? DARK : DESTROYED;
+GroundType LoadSlot(int row, int slot) {
+  return EnumFromNumber<GroundType>(Preferences::GetInt(SlotKey(row, slot))).value_or(NONE);
 }
 
-GroundType SavedGround(int row, int slot) {
-  return EnumFromNumber<GroundType>(Preferences::GetInt(SlotKey(row, slot))).value_or(NONE);
+void SaveSlot(int row, int slot, GroundType ground) {
+  Preferences::SetInt(SlotKey(row, slot), static_cast<int>(ground));
+}
+
+MineRowState LoadSlots(int row, int slotsCount) {
+  MineRowState state{row, {}};
+  for (int slot = 0; slot < slotsCount; ++slot) state.grounds.push_back(LoadSlot(row, slot));
+  return state;
+}
+
+MineRowState LoadDefaultStateSlots(int row, int slotsCount) {
+  GroundType ground = REGULAR;
+  if (row < kFirstEarthRow) ground = DARK;
+  if (row > kFirstEarthRow) ground = DESTROYED;
+  return {row, std::vector<GroundType>(slotsCount, ground)};
 }
 
 }  // namespace
@@ -55,11 +67,8 @@ std::vector<MineRowState> MineShaftUtils::LoadRows(int rowsCount, int slotsCount
   const bool saved = Preferences::GetInt(kSlotsLoadedKey) != 0 && Preferences::GetInt(kRowsSavedKey) != 0;
   std::vector<MineRowState> rows;
   for (int position = rowsCount - 1; position >= 0; --position) {
-    MineRowState& row = rows.emplace_back();
-    row.number = saved ? Preferences::GetInt(RowKey(position)) : position;
-    for (int slot = 0; slot < slotsCount; ++slot) {
-      row.grounds.push_back(saved ? SavedGround(row.number, slot) : FreshGround(row.number));
-    }
+    rows.push_back(saved ? LoadSlots(Preferences::GetInt(RowKey(position)), slotsCount)
+                         : LoadDefaultStateSlots(position, slotsCount));
   }
   return rows;
 }
@@ -69,8 +78,7 @@ void MineShaftUtils::SaveRows(const std::vector<MineRowState>& rows) {
   for (const MineRowState& row : rows) {
     Preferences::SetInt(RowKey(--position), row.number);
     int slot = 0;
-    for (const GroundType ground : row.grounds)
-      Preferences::SetInt(SlotKey(row.number, slot++), static_cast<int>(ground));
+    for (const GroundType ground : row.grounds) SaveSlot(row.number, slot++, ground);
   }
   Preferences::SetInt(kSlotsLoadedKey, 1);
   Preferences::SetInt(kRowsSavedKey, 1);

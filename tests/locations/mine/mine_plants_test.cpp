@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "core/grants/game_balance_utils.h"
 #include "core/messaging/messenger.h"
 #include "engine/base/clock.h"
 #include "locations/mine/mine_test.h"
@@ -45,12 +48,20 @@ TEST_F(MinePlantsTest, ToolsStillFlyingWhenTheSceneEndsAreGranted) {
   EXPECT_EQ(Stock(DYNAMITE_BIG), big + 2);
 }
 
-TEST_F(MinePlantsTest, WithoutTheMoneyNothingStartsAndTheShortfallIsOffered) {
+TEST_F(MinePlantsTest, WithoutTheMoneyAPlantStartsOnlyOnceTheShortfallIsPaid) {
   Play("mid", "mine", [] { Context::Wallet().SetCounterValue(CounterType::MONEY, 499'999); });
   Tap("make");
   EXPECT_TRUE(HasDialog("NoMoneyDialog"));
   EXPECT_EQ(MineUtils::GetStartProductionTime(PICK), 0);
   EXPECT_EQ(Balance(CounterType::MONEY), 499'999);
+
+  const double diamonds = Balance(CounterType::DIAMONDS);
+  Wait(0.3);
+  Tap("ok");
+  EXPECT_NE(MineUtils::GetStartProductionTime(PICK), 0);
+  EXPECT_FALSE(CanTap("make"));
+  EXPECT_EQ(Balance(CounterType::DIAMONDS), diamonds - 1);
+  EXPECT_EQ(Balance(CounterType::MONEY), std::trunc(GameBalanceUtils::GetDiamondPrice()) - 1) << "charged once";
 }
 
 TEST_F(MinePlantsTest, AnEmptyStockLeadsToTheShopAndAPackFillsIt) {

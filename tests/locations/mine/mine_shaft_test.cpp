@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "casino/chests/chest_utils.h"
+#include "casino/wallet/casino_utils.h"
 #include "core/messaging/messenger.h"
 #include "engine/base/preferences.h"
 #include "engine/scene/screen.h"
@@ -134,6 +135,8 @@ TEST_F(MineShaftTest, DynamiteWorksOnlyFromAHole) {
   EXPECT_THAT(Top(5), ElementsAre("s......", "##.#...", "####...", "####...", "#######"));
   EXPECT_EQ(Stock(DYNAMITE), 9);
   EXPECT_EQ(Stock(DYNAMITE_BIG), 9);
+  EXPECT_EQ(TextOf("dynamiteCard/face/count"), "x9");
+  EXPECT_EQ(TextOf("bigDynamiteCard/face/count"), "x9");
 }
 
 TEST_F(MineShaftTest, ADraggedToolLightsWhatItWouldHit) {
@@ -151,6 +154,20 @@ TEST_F(MineShaftTest, ADraggedToolLightsWhatItWouldHit) {
     Up();
     EXPECT_EQ(LitCells(), 0) << tool;
   }
+}
+
+TEST_F(MineShaftTest, AToolHeldWhileThePanelClosesGoesBackToItsCard) {
+  Enter({"#######"});
+  const Vec2 card = Card("pick");
+  Down(card);
+  Move(Cell(0, 2));
+  The<MineGameController>().HideFast();
+  Frames();
+  Up();
+  GoDown();
+  EXPECT_EQ(LitCells(), 0);
+  EXPECT_NEAR(Card("pick").y, card.y, 1);
+  EXPECT_EQ(Stock(PICK), 10);
 }
 
 TEST_F(MineShaftTest, BombsSetEachOtherOff) {
@@ -190,9 +207,10 @@ TEST_F(MineShaftTest, ATreasureFallsAndPaysOnceHoweverOftenItIsTapped) {
 }
 
 TEST_F(MineShaftTest, TreasuresOfARowThatScrollsAwayArePaidEvenAfterThePanelHasClosed) {
-  Enter({"m.bvg#r"});
+  Enter({"m.bvgtr"});
   const double chips = Balance(CounterType::LABORATORY_VALUES);
   const double rubies = Balance(CounterType::RUBIES);
+  const double tokens = CasinoUtils::GetTokensAmount();
   const auto chests = [] {
     return std::vector{ChestUtils::GetChestsCount(ChestType::BRONZE), ChestUtils::GetChestsCount(ChestType::SILVER),
                        ChestUtils::GetChestsCount(ChestType::GOLD)};
@@ -204,6 +222,7 @@ TEST_F(MineShaftTest, TreasuresOfARowThatScrollsAwayArePaidEvenAfterThePanelHasC
   Wait(2);
   EXPECT_EQ(Balance(CounterType::LABORATORY_VALUES), chips + 1);
   EXPECT_THAT(Balance(CounterType::RUBIES) - rubies, testing::AnyOf(1, 2));
+  EXPECT_THAT(CasinoUtils::GetTokensAmount() - tokens, testing::AnyOf(1, 2));
   EXPECT_THAT(chests(), ElementsAre(before[0] + 1, before[1] + 1, before[2] + 1));
 }
 
