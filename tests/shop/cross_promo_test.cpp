@@ -88,6 +88,8 @@ TEST_F(CrossPromoTest, AHostileFeedDoesNoHarm) {
   const std::string deep = R"({"adItems": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
   for (const std::string& text : {deep, std::string("<html>"), std::string(R"({"adItems": [{"show": "yes"}]})")})
     EXPECT_FALSE(AdItems::Parse(text));
+  const AdItems flood{std::vector<AdItem>(1000, honest)};
+  EXPECT_EQ(AdItems::Parse(flood.ToJson()).value().adItems.size(), 64U);
 }
 
 TEST_F(CrossPromoTest, NoKeyOfTheSavedGamePassesAsAGamesName) {

@@ -9,6 +9,7 @@
 #include "core/save/data_helper.h"
 #include "core/sessions/constants.h"
 #include "core/sessions/session_utils.h"
+#include "engine/content/fields.h"
 #include "engine/engine.h"
 #include "engine/text/localization.h"
 #include "extraction/background_game_context.h"
@@ -31,6 +32,12 @@ using namespace std::string_literals;
 class NotificationsTest : public GameTest {
  protected:
   static std::vector<DeviceNotification> Scheduled() { return Platform::Notifications().Scheduled(); }
+  static void UseMode(const std::string& mode) {
+    Element settings;
+    settings.attributes.push_back({"mode", mode, {}});
+    Fields::Of(Context::NotificationService()).Read(settings, nullptr);
+  }
+
   std::filesystem::path File() const { return folder.Path() / "pending.bin"; }
 };
 
@@ -113,6 +120,49 @@ TEST_F(NotificationsTest, OnlyAReschedulableOneOutlastsAReturn) {
   Frames(2);
   EXPECT_EQ(expired, "kept");
   EXPECT_TRUE(LaunchedPrograms().empty());
+}
+
+TEST_F(NotificationsTest, TheModeDecidesWhenTheDeviceHoldsANotification) {
+  struct Case {
+    const char* mode;
+    bool heldAtOnce;
+    bool heldAfterReturn;
+    bool pendingAfterReturn;
+  };
+  Play();
+  NotificationService& service = Context::NotificationService();
+  for (const Case& expected : {Case{"NoQueue", true, true, true},
+                               {"Queue", false, true, true},
+                               {"ClearOnForegrounding", true, false, false},
+                               {"QueueAndClear", false, false, false},
+                               {"QueueClearAndReschedule", false, false, true}}) {
+    SCOPED_TRACE(expected.mode);
+    UseMode(expected.mode);
+    service.CancelAllNotifications();
+    service.SendNotification("title", "", Clock::LocalTicks() + kTicksPerHour, 1, true);
+    EXPECT_EQ(!Scheduled().empty(), expected.heldAtOnce);
+    Engine::SetFocused(false);
+    EXPECT_EQ(Scheduled().size(), 1U);
+    Engine::SetFocused(true);
+    EXPECT_EQ(!Scheduled().empty(), expected.heldAfterReturn);
+    EXPECT_EQ(!service.PendingNotifications().empty(), expected.pendingAfterReturn);
+  }
+}
+
+TEST_F(NotificationsTest, OneThatFallsDueDuringPlayIsReportedUnlessCancelled) {
+  Play();
+  UseMode("NoQueue");
+  NotificationService& service = Context::NotificationService();
+  std::string delivered;
+  service.LocalNotificationDelivered.Add(
+      &service, [&](const QueuedNotification& entry) { delivered += entry.notification.title; });
+  for (const char* title : {"cancelled", "due"})
+    service.SendNotification(title, "", Clock::LocalTicks() + kTicksPerSecond);
+  service.CancelNotification(service.PendingNotifications().front().notification.id.value());
+  EXPECT_EQ(Scheduled().size(), 1U);
+  Wait(1.1);
+  EXPECT_EQ(delivered, "due");
+  EXPECT_TRUE(service.PendingNotifications().empty());
 }
 
 TEST_F(NotificationsTest, BadgesAreNumberedByTimeWhenNoneIsGiven) {

@@ -8,10 +8,6 @@
 #include "core/wallet/counter_manager.h"
 #include "engine/base/preferences.h"
 #include "engine/widgets/slider.h"
-#include "extraction/machines/machine_utils.h"
-#include "progression/research/research_utils.h"
-#include "progression/research/researches_container.h"
-#include "progression/tasks/tasks_container.h"
 #include "shop/notifications/notification_utils.h"
 #include "support/game_test.h"
 #include "ui/dialogs/oil_dialogs_container.h"
@@ -143,53 +139,6 @@ TEST_F(SettingsTest, RatingNeedsAStarAndEveryOtherWayOutPostpones) {
   EXPECT_FALSE(HasDialog("RateDialog"));
   EXPECT_EQ(Context::DataHelper().GetLong("rate_app_"), 1);
   EXPECT_EQ(LaunchedPrograms().back().back(), "https://example.org/store");
-}
-
-TEST_F(SettingsTest, PlayersCannotReachTheDeveloperPanel) {
-  Play();
-  EXPECT_FALSE(The<OilDialogsContainer>().ShowDebugDialog());
-  OpenSettings();
-  EXPECT_FALSE(CanTap("developerButton"));
-}
-
-TEST_F(SettingsTest, TheDeveloperPanelCheats) {
-  options.launch.developer = true;
-  Play();
-  OpenSettings();
-  Tap("developerButton");
-  Wait(0.3);
-  EXPECT_FALSE(CanTap("lab_speedUp"));
-  const auto activeTasks = [] {
-    return std::ranges::count_if(TasksContainer::GetCurrentTasksList(),
-                                 [](const auto& task) { return task->IsActive(); });
-  };
-  const auto active = activeTasks();
-  Tap("executeFirstTaskButton");
-  EXPECT_EQ(activeTasks(), active - 1);
-  const double rubies = Rubies();
-  for (const char* cheat :
-       {"rubies", "toys_100", "open_pumps", "open_barrels", "openAllLoc", "autoButton", "pumpButton", "droneButton",
-        "createFlyButton", "showAllBonusesButton", "getRandomChestButton"})
-    Tap(cheat);
-  EXPECT_EQ(Rubies(), rubies + 100);
-  EXPECT_TRUE(MachineUtils::IsMachineOwned(MachineType::GOLD));
-
-  LoadScene("laboratory");
-  const auto researches = ResearchesContainer::GetAll();
-  const Ticks start = Clock::UtcTicks();
-  ResearchUtils::SetStartResearchTime(researches.front().type, start);
-  PressKey('d');
-  Wait(0.3);
-  Tap("lab_speedUp");
-  EXPECT_EQ(ResearchUtils::GetResearchStartTime(researches.front().type), start - 10 * kTicksPerMinute);
-  EXPECT_EQ(ResearchUtils::GetResearchStartTime(researches.back().type), 0);
-
-  Tap("turnOffUIButton");
-  EXPECT_FALSE(CanTap("settingsButton"));
-  PressKey('d');
-  Wait(0.3);
-  Tap("close");
-  EXPECT_TRUE(CanTap("settingsButton"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "shop/offers/offer_button.h"
 #include "shop/premium/visitor_handler.h"
 #include "shop/vip/vip_button.h"
+#include "shop/vip/vip_info_dialog.h"
 #include "shop/vip/vip_scroll_panel.h"
 #include "support/game_test.h"
 #include "ui/dialogs/oil_dialogs_container.h"
@@ -170,6 +171,9 @@ TEST_F(ShopTest, TheVipPanelStressesWhatMattersInThePlace) {
     EXPECT_TRUE(Scenes::FindNamed(std::string("PremInfoDialog/vip/") + block + "/big")->IsActive()) << scene;
     EXPECT_TRUE(Scenes::FindNamed("PremInfoDialog/vip/chest/small")->IsActive()) << scene;
   }
+  The<VipInfoDialog>().OpenInChests();
+  EXPECT_TRUE(Scenes::FindNamed("PremInfoDialog/vip/chest/big")->IsActive());
+  EXPECT_FALSE(Scenes::FindNamed("PremInfoDialog/vip/auto/big")->IsActive());
 }
 
 TEST_F(ShopTest, TheCarouselGoesToAndFroAndSnapsAfterADrag) {

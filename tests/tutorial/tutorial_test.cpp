@@ -116,6 +116,15 @@ TEST_F(TutorialTest, TheGoalStaysOnTheBanner) {
   EXPECT_FALSE(Shows("Goal"));
 }
 
+TEST_F(TutorialTest, TheFirstRentStartsTheVipOffer) {
+  NewGameUntil(CLOSE_EQUIPMENT_DIALOG);
+  UntilDialog("PremOfferDialog");
+  Wait(0.4);
+  EXPECT_THAT(TextOf("vipOfferAnchor/button/countdown"), testing::StartsWith("23:59:"));
+  Tap("close");
+  EXPECT_THAT(Dialogs(), testing::ElementsAre("CustomItemsDialog"));
+}
+
 TEST_F(TutorialTest, APointerThatWasStillToComeIsAbandonedWithItsStep) {
   PlayWithOpen({MEET_WITH_TASKS});
   The<OilDialogsContainer>().ShowTasksListDialog();

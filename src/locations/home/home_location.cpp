@@ -15,13 +15,11 @@
 #include "extraction/machines/machine_type.h"
 #include "locations/home/equipment_order.h"
 #include "shop/notifications/notification_utils.h"
-#include "shop/offers/offer_button.h"
-#include "shop/offers/offer_type.h"
+#include "shop/offers/offer_utils.h"
 #include "shop/premium/visitor_handler.h"
 #include "tutorial/controller/tutorial_controller.h"
 #include "tutorial/model/tutorial_utils.h"
 #include "ui/dialogs/oil_dialogs_container.h"
-#include "ui/top_panel/common_top_panel_controller.h"
 
 namespace Korvane::Gushmore {
 
@@ -31,8 +29,6 @@ namespace {
 
 constexpr double kWheelDelay = 0.25;
 constexpr float kCompensationDelay = 0.05F;
-constexpr float kNewPlayerOfferDelay = 0.01F;
-constexpr Ticks kNewPlayerOfferDuration = kTicksPerHour;
 
 bool IsFinished(TUTOR_NAME_ID step) { return TutorialUtils::IsFinished(TUTOR_BRANCH::MAIN, step); }
 
@@ -99,14 +95,8 @@ void HomeLocation::TryRequestNotificationDialog() {
 void HomeLocation::TryShowSpecialFirstTime() {
   if (PremPurchaseUtils::IsPurchased(PremPurchaseType::PRO_KIT) || !IsFinished(TUTOR_NAME_ID::MINE_MEETING_IN_MAP))
     return;
-  DataHelper& store = Context::DataHelper();
-  OfferButton::ActiveOfferPlacement() = OfferPlacement::WINDOW;
-  store.SetLong(Constants::NEW_PLAYER_OFFERS_SHOWN, 1);
-  store.SetLong(FIRST_TIME_SPECIAL_OFFERS_SHOWN, 1);
-  store.SetLong(EnumName(OfferType::NEW_PLAYERS_OFFER), Clock::UtcTicks() + kNewPlayerOfferDuration);
-  Context::DelayedCallback().Invoke(kNewPlayerOfferDelay, {this, [] { Dialogs().ShowNewPlayerOffer(); }});
-  if (const auto panel = Scenes::Find<CommonTopPanelController>())
-    panel->SetupOfferButtons(OfferType::NEW_PLAYERS_OFFER);
+  Context::DataHelper().SetLong(FIRST_TIME_SPECIAL_OFFERS_SHOWN, 1);
+  OfferUtils::Present(OfferType::NEW_PLAYERS_OFFER);
 }
 
 void HomeLocation::StartFly() {

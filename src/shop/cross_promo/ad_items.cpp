@@ -13,6 +13,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AdItems, adItems)
 namespace {
 
 constexpr std::size_t kLongestName = 100;
+constexpr std::size_t kMostGames = 64;
 constexpr int kDeepestNesting = 16;
 
 bool IsLetter(char letter) { return letter >= 'a' && letter <= 'z'; }
@@ -40,7 +41,10 @@ std::optional<AdItems> AdItems::Parse(std::string_view json) {
     return depth < kDeepestNesting && !(event == nlohmann::json::parse_event_t::value && value.is_null());
   };
   try {
-    return nlohmann::json::parse(json, keep).get<AdItems>();
+    auto feed = nlohmann::json::parse(json, keep).get<AdItems>();
+    // Each entry costs a download, a file and a key of the saved game.
+    if (feed.adItems.size() > kMostGames) feed.adItems.resize(kMostGames);
+    return feed;
   } catch (const nlohmann::json::exception&) {
     return std::nullopt;
   }

@@ -13,6 +13,14 @@ namespace {
 
 std::string PictureName(const AdItem& game) { return "AdsImages/AdsImage" + game.gameName; }
 
+bool CheckNewVersion(const AdItem& current, const AdItem& offered) {
+  return current.dataVersion != offered.dataVersion;
+}
+
+bool SaveTexture(const AdItem& game, std::string_view picture) {
+  return Platform::Pictures().Save(PictureName(game), picture);
+}
+
 }  // namespace
 
 GUSHMORE_DATA(InGameAdsItemsData);
@@ -48,8 +56,8 @@ std::optional<InGameAdsItem> InGameAdsItemsData::RandomActiveGameAdsData() const
 
 bool InGameAdsItemsData::UpdateData(const AdItem& game, std::string_view picture) {
   const InGameAdsItem* listed = GetGameData(game.gameName);
-  if (listed != nullptr && listed->game.dataVersion == game.dataVersion) return true;
-  return Platform::Pictures().Save(PictureName(game), picture) && Restore(game);
+  if (listed != nullptr && !CheckNewVersion(listed->game, game)) return true;
+  return SaveTexture(game, picture) && Restore(game);
 }
 
 bool InGameAdsItemsData::Restore(const AdItem& game) {

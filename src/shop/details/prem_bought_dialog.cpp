@@ -94,7 +94,7 @@ void PremBoughtDialog::ShowPack(const PremPurchase& entry, const PremContents& c
 }
 
 void OilDialogsContainer::ShowPremCompletedDialog(PremPurchaseType type) {
-  Open<PremBoughtDialog>("dialogs/shop/prem_bought_dialog", [&](PremBoughtDialog& dialog) { dialog.Setup(type); });
+  Open<PremBoughtDialog>("dialogs/Prem/prem_bought_dialog", [&](PremBoughtDialog& dialog) { dialog.Setup(type); });
 }
 
 }  // namespace Korvane::Gushmore

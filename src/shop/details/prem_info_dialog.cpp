@@ -105,7 +105,7 @@ void PremInfoDialog::OnBuyClicked() {
 
 Ref<PremInfoDialog> OilDialogsContainer::ShowPremShopInfoDialog(const PremPurchase& premPurchase,
                                                                 ShopPageType pageType) {
-  return Open<PremInfoDialog>("dialogs/shop/prem_info_dialog",
+  return Open<PremInfoDialog>("dialogs/prem_shop_info_dialog",
                               [&](PremInfoDialog& dialog) { dialog.Setup(premPurchase, pageType); });
 }
 

@@ -38,7 +38,7 @@ void PremShopKitDialog::Setup(PremKitType kitType, const PremPurchase& entry) {
 
 Ref<PremShopKitDialog> OilDialogsContainer::ShowPremKitInfoDialog(PremKitType kitType, const PremPurchase& premPurchase,
                                                                   ShopPageType) {
-  return Open<PremShopKitDialog>("dialogs/shop/prem_kit_dialog",
+  return Open<PremShopKitDialog>("dialogs/prem_shop_info_kit",
                                  [&](PremShopKitDialog& dialog) { dialog.Setup(kitType, premPurchase); });
 }
 

@@ -1,7 +1,6 @@
 #include "shop/developer/debug_dialog.h"
 
 #include <array>
-#include <optional>
 #include <utility>
 
 #include "core/boot/context.h"
@@ -113,34 +112,28 @@ void DebugDialog::BindProgress() {
   Bind("executeFirstTaskButton", CompleteNearestTask);
 }
 
+template <class Target>
+void DebugDialog::BindTo(const std::string& button, void (*action)(Target&)) {
+  // Looked up at each tap, because another cheat may have replaced it.
+  const auto run = [action] {
+    if (const auto target = Scenes::Find<Target>()) action(*target);
+  };
+  Bind(button, run, static_cast<bool>(Scenes::Find<Target>()));
+}
+
 void DebugDialog::BindScene() {
   Bind("lab_speedUp", SpeedUpResearch, Scenes::ActiveName() == "laboratory");
-  Bind(
-      "forge_detail", [] { Scenes::Find<ForgeController>()->FinishForging(); }, Scenes::ActiveName() == "forge");
-
-  const auto bonuses = Scenes::Find<BonusController>();
-  const bool hasBonuses = static_cast<bool>(bonuses);
-  Bind(
-      "autoButton", [bonuses] { bonuses->StartBonusFromDebug(Bonuses::AUTO); }, hasBonuses);
-  Bind(
-      "pumpButton", [bonuses] { bonuses->StartBonusFromDebug(Bonuses::MEGAPUMP); }, hasBonuses);
-  Bind(
-      "droneButton", [bonuses] { bonuses->StartBonusFromDebug(Bonuses::DRONE); }, hasBonuses);
+  BindTo<ForgeController>("forge_detail", [](auto& forge) { forge.FinishForging(); });
+  BindTo<BonusController>("autoButton", [](auto& bonuses) { bonuses.StartBonusFromDebug(Bonuses::AUTO); });
+  BindTo<BonusController>("pumpButton", [](auto& bonuses) { bonuses.StartBonusFromDebug(Bonuses::MEGAPUMP); });
+  BindTo<BonusController>("droneButton", [](auto& bonuses) { bonuses.StartBonusFromDebug(Bonuses::DRONE); });
+  BindTo<HomeLocation>("createFlyButton", [](auto& home) { home.CreateFlyFromDebug(); });
+  BindTo<MachineExtractionController>("getRandomChestButton",
+                                      [](auto& machine) { machine.CreatePrizeFromDebug(Random::Pick(kChests)); });
+  BindTo<SwipeChargingMachineActionDetector>("eventAuto", [](auto& lever) { lever.ToggleAuto(); });
   Bind("showAllBonusesButton", [] {
     for (const auto& offer : Scenes::FindAll<BonusAppear>()) offer->ShowBonusFromDebug(false);
   });
-
-  const auto home = Scenes::Find<HomeLocation>();
-  Bind(
-      "createFlyButton", [home] { home->CreateFlyFromDebug(); }, static_cast<bool>(home));
-  const auto machine = Scenes::Find<MachineExtractionController>();
-  Bind(
-      "getRandomChestButton", [machine] { machine->CreatePrizeFromDebug(Random::Pick(kChests)); },
-      static_cast<bool>(machine));
-  const auto lever = Scenes::Find<SwipeChargingMachineActionDetector>();
-  Bind(
-      "eventAuto", [lever] { lever->ToggleAuto(); }, static_cast<bool>(lever));
-
   Bind("turnOffUIButton", [this] {
     Root().SetAlpha(0);
     Hide();

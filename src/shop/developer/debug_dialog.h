@@ -18,6 +18,9 @@ class DebugDialog final : public Dialog {
   void BindScene();
   /// A button that cannot be used in this scene is left grey.
   void Bind(const std::string& button, std::function<void()> action, bool usable = true);
+  /// For a button that works on the scene's `Target`.
+  template <class Target>
+  void BindTo(const std::string& button, void (*action)(Target&));
   Object& Root() const;
 };
 

@@ -14,12 +14,21 @@ class NotificationDialog final : public Dialog {
  private:
   void Start() override {
     Dialog::Start();
-    _acceptButton->OnClick.Add(this, [this] { Answer(true); });
-    _declineButton->OnClick.Add(this, [this] { Answer(false); });
+    _acceptButton->OnClick.Add(this, &NotificationDialog::OnNotificationsAccepted);
+    _declineButton->OnClick.Add(this, &NotificationDialog::OnNotificationsDeclined);
   }
 
-  void Answer(bool accepted) {
-    accepted ? NotificationUtils::EnableNotifications() : NotificationUtils::DisableNotifications();
+  void OnNotificationsAccepted() {
+    NotificationUtils::EnableNotifications();
+    RecordAnswer();
+  }
+
+  void OnNotificationsDeclined() {
+    NotificationUtils::DisableNotifications();
+    RecordAnswer();
+  }
+
+  void RecordAnswer() {
     NotificationUtils::SetNotificationPermissionRequested();
     Hide();
   }

@@ -5,7 +5,6 @@
 #include "engine/base/statics.h"
 #include "engine/widgets/button.h"
 #include "shop/offers/offer_utils.h"
-#include "ui/dialogs/oil_dialogs_container.h"
 #include "ui/timers/countdown_timer.h"
 
 namespace Korvane::Gushmore {
@@ -39,11 +38,7 @@ void OfferButton::Setup(OfferType type) {
 
 void OfferButton::OpenOffer() {
   ActiveOfferPlacement() = OfferPlacement::ICON;
-  if (_type == OfferType::VIP_OFFER) {
-    Dialogs().ShowPremOffer();
-  } else {
-    Dialogs().ShowNewPlayerOffer();
-  }
+  OfferUtils::ShowDialog(_type);
 }
 
 void OfferButton::RetireIfOwned() {

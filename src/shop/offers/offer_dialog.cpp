@@ -62,12 +62,12 @@ void OfferDialog::Buy() {
 
 void OilDialogsContainer::ShowPremOffer() {
   SendOfferEvent(AmplitudeEventsKeys::offer_vip_discount_show);
-  Open<PremOfferDialog>("dialogs/shop/vip_offer_dialog");
+  Open<PremOfferDialog>("dialogs/vip_offer");
 }
 
 void OilDialogsContainer::ShowNewPlayerOffer() {
   SendOfferEvent(AmplitudeEventsKeys::offer_special_show);
-  Open<NewPlayersOfferDialog>("dialogs/shop/new_player_offer_dialog");
+  Open<NewPlayersOfferDialog>("dialogs/offer_new_player_dialog");
 }
 
 }  // namespace Korvane::Gushmore

@@ -21,6 +21,11 @@ namespace {
 
 constexpr const char* kFirstOpenKey = "IS_FIRST_SHOP_OPEN";
 
+void SendAmplitudePremShopGroup(ShopItemGroup group) {
+  Context::Analytics().SendEvent(AmplitudeEventsKeys::shop_item_group_tab,
+                                 {{AmplitudeParameter::item_group_id, group}});
+}
+
 }  // namespace
 
 GUSHMORE_COMPONENT(PremShopDialog);
@@ -55,17 +60,18 @@ void PremShopDialog::Start() {
   for (const Page& page : _pages) {
     page.tab->OnClick.Add(this, [this, type = page.type, group = page.group] {
       ShowPage(type);
-      Context::Analytics().SendEvent(AmplitudeEventsKeys::shop_item_group_tab,
-                                     {{AmplitudeParameter::item_group_id, group}});
+      SendAmplitudePremShopGroup(group);
     });
     if (isChina && page.type == ShopPageType::DIAMONDS) {
       page.tab->SetActive(false);
       page.parent->SetActive(false);
     }
   }
-  for (const auto& button : _vipButtons) button->OnClick.Add(this, [] { Dialogs().ShowVipPacksDialog(); });
+  for (const auto& button : _vipButtons) button->OnClick.Add(this, &PremShopDialog::OnVipClicked);
   VisitorHandler::AppendVisitsCount(VisitType::PREM_SHOP);
 }
+
+void PremShopDialog::OnVipClicked() { Dialogs().ShowVipPacksDialog(); }
 
 void OilDialogsContainer::ShowPremShopDialog(ShopPageType pageType) {
   using enum ShopPageType;
@@ -77,7 +83,7 @@ void OilDialogsContainer::ShowPremShopDialog(ShopPageType pageType) {
     open->ShowPage(page);
     return;
   }
-  Open<PremShopDialog>("dialogs/shop/prem_shop_dialog")->ShowPremShop(page);
+  Open<PremShopDialog>("dialogs/new_prem_shop_dialog")->ShowPremShop(page);
 }
 
 }  // namespace Korvane::Gushmore

@@ -19,6 +19,10 @@ class PremShopDialog final : public Dialog {
   void ShowPremShop(ShopPageType pageType);
   /// A page that the shop lacks changes nothing.
   void ShowPage(ShopPageType pageType);
+  void ShowDiamonds() { ShowPage(ShopPageType::DIAMONDS); }
+  void ShowChests() { ShowPage(ShopPageType::CHESTS); }
+  void ShowPumps() { ShowPage(ShopPageType::PUMPS); }
+  void ShowKits() { ShowPage(ShopPageType::KITS); }
 
  private:
   struct Page {
@@ -32,6 +36,7 @@ class PremShopDialog final : public Dialog {
   };
 
   void Start() override;
+  void OnVipClicked();
 
   std::vector<Page> _pages;
   std::vector<Ref<Button>> _vipButtons;

@@ -42,6 +42,12 @@ constexpr Equipment kEquipment[] = {
     {PremPurchaseType::SILVER_KIT, MachineType::SILVER, HomeContainerType::SILVER},
 };
 
+/// Null for an item that is no equipment.
+const Equipment* ConvertPurchaseTypeToUpgrade(PremPurchaseType type) {
+  const auto* const found = std::ranges::find(kEquipment, type, &Equipment::item);
+  return found == std::ranges::end(kEquipment) ? nullptr : found;
+}
+
 }  // namespace
 
 GUSHMORE_COMPONENT(PremShopElement);
@@ -83,8 +89,8 @@ void PremShopElement::ShowAmounts() {
 }
 
 bool PremShopElement::IsBought() const {
-  const auto* const equipment = std::ranges::find(kEquipment, _purchaseType, &Equipment::item);
-  if (equipment == std::ranges::end(kEquipment)) return false;
+  const Equipment* const equipment = ConvertPurchaseTypeToUpgrade(_purchaseType);
+  if (equipment == nullptr) return false;
   return PremPurchaseUtils::IsPurchased(_purchaseType) ||
          (equipment->machine != MachineType::NONE && MachineUtils::IsMachineOwned(equipment->machine)) ||
          (equipment->barrel != HomeContainerType::NONE && HomeContainerUtils::IsHomeContainerOwned(equipment->barrel));
@@ -97,7 +103,10 @@ void PremShopElement::OpenDetails() {
 }
 
 void PremShopElement::DisableIfBought() {
-  if (!IsBought()) return;
+  if (IsBought()) DisableItem();
+}
+
+void PremShopElement::DisableItem() {
   _actionButton->SetInteractable(false);
   if (_actionText) _actionText->SetTerm("state_purchased");
   if (_boughtMark) _boughtMark->SetActive(_pageType != ShopPageType::MINE);

@@ -32,6 +32,7 @@ class PremShopElement : public Component {
   void Awake() override;
   void ShowAmounts();
   void DisableIfBought();
+  void DisableItem();
 
   PremPurchaseType _purchaseType = PremPurchaseType::NONE;
   ShopPageType _pageType = ShopPageType::NONE;

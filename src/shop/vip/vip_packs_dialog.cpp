@@ -64,8 +64,6 @@ Tween VipPacksDialog::Flip(float toDegrees, float toScale) {
   return _flip;
 }
 
-Ref<VipPacksDialog> OilDialogsContainer::ShowVipPacksDialog() {
-  return Open<VipPacksDialog>("dialogs/shop/vip_packs_dialog");
-}
+Ref<VipPacksDialog> OilDialogsContainer::ShowVipPacksDialog() { return Open<VipPacksDialog>("dialogs/VIP_dialog"); }
 
 }  // namespace Korvane::Gushmore

@@ -24,12 +24,19 @@ void VipScrollPanel::Declare(Fields& fields) {
   fields("dots", _dots)("fillDot", _fillDot);
 }
 
-void VipScrollPanel::OnEnable() {
+void VipScrollPanel::StartPanel() {
+  StopAutoScroll();
+  _stopped = false;
   _rightDirection = true;
   _curChildIndex = _startElementIndex;
   Get<ScrollView>()->SetHorizontalPosition(CurrentPosition());
   LightDot(0);
   StartRoutine(AutoScroll());
+}
+
+void VipScrollPanel::StopPanel() {
+  _stopped = true;
+  StopAutoScroll();
 }
 
 Routine VipScrollPanel::AutoScroll() {
@@ -46,7 +53,7 @@ void VipScrollPanel::OnBeginDrag(const PointerEvent&) {
 }
 
 void VipScrollPanel::OnEndDrag(const PointerEvent&) {
-  if (!IsRunning()) return;
+  if (_stopped) return;
   StopAllRoutines();
   StartRoutine(Snap());
 }

@@ -13,9 +13,13 @@ class VipScrollPanel final : public Component, public IDragHandler {
  public:
   void Declare(Fields& fields) override;
 
+  /// Jumps to the first page to show and starts turning.
+  void StartPanel();
+  void StopPanel();
+
  private:
-  void OnEnable() override;
-  void OnDisable() override { StopAutoScroll(); }
+  void OnEnable() override { StartPanel(); }
+  void OnDisable() override { StopPanel(); }
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent&) override {}
   void OnEndDrag(const PointerEvent& event) override;
@@ -38,6 +42,7 @@ class VipScrollPanel final : public Component, public IDragHandler {
   Ref<Object> _fillDot;
 
   int _curChildIndex = 0;
+  bool _stopped = true;
   bool _rightDirection = true;
   Tween _scrolling;
 };

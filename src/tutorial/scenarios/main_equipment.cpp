@@ -1,17 +1,11 @@
-#include "core/premium/prem_purchase_utils.h"
-#include "core/scheduling/delayed_callback.h"
-#include "core/sessions/constants.h"
-#include "engine/base/clock.h"
 #include "engine/scene/scenes.h"
 #include "locations/home/home_location.h"
 #include "locations/scene/common_location_controller.h"
 #include "progression/equipment/custom_view_item.h"
-#include "shop/offers/offer_button.h"
+#include "shop/offers/offer_utils.h"
 #include "tutorial/pointers/tutorial_presenter.h"
 #include "tutorial/scenarios/main_branch_container.h"
 #include "tutorial/scenarios/step_vocabulary.h"
-#include "ui/dialogs/oil_dialogs_container.h"
-#include "ui/top_panel/common_top_panel_controller.h"
 
 namespace Korvane::Gushmore {
 
@@ -20,7 +14,6 @@ using namespace StepVocabulary;
 namespace {
 
 constexpr const char* kEquipmentDialog = "CustomItemsDialog";
-constexpr float kOfferDelay = 0.01F;
 
 DialogControl CactusRow() {
   for (const auto& row : Scenes::FindAll<CustomViewItem>()) {
@@ -29,28 +22,11 @@ DialogControl CactusRow() {
   return {};
 }
 
-void StartOffer(const char* shownKey, OfferType offer, Ticks duration) {
-  Context::DataHelper().SetLong(shownKey, 1);
-  Context::DataHelper().SetLong(EnumName(offer), Clock::UtcTicks() + duration);
-}
-
-void ShowVipOffer() {
-  if (PremPurchaseUtils::IsPurchased(PremPurchaseType::VIP)) return;
-  OfferButton::ActiveOfferPlacement() = OfferPlacement::WINDOW;
-  StartOffer(Constants::PREM_OFFER_SHOWN, OfferType::VIP_OFFER, kTicksPerDay);
-  Context::DelayedCallback().Invoke(kOfferDelay, {&Dialogs(), &OilDialogsContainer::ShowPremOffer});
-  if (const auto panel = Scenes::Find<CommonTopPanelController>()) panel->SetupOfferButtons(OfferType::VIP_OFFER);
-}
-
 /// For a player whose tutorial is completed while the game starts.
 void StartOffersUnseen() {
-  DataHelper& store = Context::DataHelper();
-  if (!PremPurchaseUtils::IsPurchased(PremPurchaseType::VIP) && store.GetLong(Constants::PREM_OFFER_SHOWN) == 0)
-    StartOffer(Constants::PREM_OFFER_SHOWN, OfferType::VIP_OFFER, kTicksPerDay);
-  if (!PremPurchaseUtils::IsPurchased(PremPurchaseType::PRO_KIT) &&
-      store.GetLong(Constants::NEW_PLAYER_OFFERS_SHOWN) == 0)
-    StartOffer(Constants::NEW_PLAYER_OFFERS_SHOWN, OfferType::NEW_PLAYERS_OFFER, kTicksPerHour);
-  store.SetLong(HomeLocation::FIRST_TIME_SPECIAL_OFFERS_SHOWN, 1);
+  OfferUtils::StartUnseen(OfferType::VIP_OFFER);
+  OfferUtils::StartUnseen(OfferType::NEW_PLAYERS_OFFER);
+  Context::DataHelper().SetLong(HomeLocation::FIRST_TIME_SPECIAL_OFFERS_SHOWN, 1);
 }
 
 }  // namespace
@@ -76,7 +52,8 @@ void MainBranchContainer::AddEquipment() {
 
   Add(Step::APPLY_ADS_EQUIPMENT, Trigger::ACTIVATE_RENT)
       .SetOnBeginCallback([this] { _presenter.PointInDialog({.dialog = kEquipmentDialog, .find = CactusRow}); })
-      .SetOnCompleteCallback([] { CurrentLocation() == Place::NONE ? StartOffersUnseen() : ShowVipOffer(); });
+      .SetOnCompleteCallback(
+          [] { CurrentLocation() == Place::NONE ? StartOffersUnseen() : OfferUtils::Present(OfferType::VIP_OFFER); });
 
   Add(Step::CLOSE_EQUIPMENT_DIALOG, Trigger::DIALOG_CLOSE)
       .SetDialogClassName(kEquipmentDialog)

@@ -10,7 +10,6 @@
 #include "core/messaging/messenger.h"
 #include "core/premium/prem_purchase_utils.h"
 #include "core/reset/progress_reset_utils.h"
-#include "core/sessions/constants.h"
 #include "core/text/geodata_manager.h"
 #include "engine/base/format.h"
 #include "engine/input/input.h"
@@ -25,6 +24,7 @@
 #include "locations/scene/travel.h"
 #include "locations/table/location_utils.h"
 #include "shop/offers/offer_button.h"
+#include "shop/offers/offer_utils.h"
 #include "shop/premium/shop_page_type.h"
 #include "shop/vip/vip_button.h"
 #include "ui/dialogs/oil_dialogs_container.h"
@@ -170,8 +170,7 @@ void CommonTopPanelController::SetupOfferButtons(OfferType key) {
     return;
   }
   const Ref<Object>& badge = isVip ? _vipOffer : _newPlayersOffer;
-  const char* startedKey = isVip ? Constants::PREM_OFFER_SHOWN : Constants::NEW_PLAYER_OFFERS_SHOWN;
-  if (!badge || badge->IsDestroyed() || Context::DataHelper().GetLong(startedKey) != 1) return;
+  if (!badge || badge->IsDestroyed() || !OfferUtils::WasStarted(key)) return;
   badge->SetActive(true);
   badge->Get<OfferButton>()->Setup(key);
 }
