@@ -107,6 +107,10 @@ TEST_F(ShopTest, EquipmentIsNotSoldToAPlayerWhoHasIt) {
   EXPECT_EQ(Diamonds(), 0);
   EXPECT_EQ(TextOf("pumpSilver/caption"), "Purchased");
   EXPECT_FALSE(CanTap("silverKit"));
+
+  Wheel({360, 800}, -30);
+  TapThrough({"barrelGold"});
+  EXPECT_EQ(TextOf("PremInfoDialog/panel/ribbon/title"), "Barrel");
 }
 
 TEST_F(ShopTest, WithoutAStoreARealPriceGrantsAndTakesNothing) {
@@ -199,7 +203,12 @@ TEST_F(ShopTest, ThePacksGoRoundAndOnlyThoseNotOwnedAreSold) {
   EXPECT_EQ(TextOf("packTitle"), "Start Pack");
   EXPECT_FALSE(CanTap("buy"));
   TapThrough({"back"});
-  Drag({200, 600}, {500, 600}, 0.1);
+  for (const auto& [arrow, pack] : {std::pair{"next", "Pro Kit"}, {"previous", "Start Kit"}}) {
+    Tap(arrow);
+    Wait(0.8);
+    EXPECT_EQ(TextOf("packName"), pack);
+  }
+  Drag({240, 600}, {500, 600}, 0.1);
   Wait(0.8);
   TapThrough({"info"});
   EXPECT_EQ(TextOf("cost"), "14.99$");

@@ -120,7 +120,7 @@ TEST_F(TutorialTest, TheFirstRentStartsTheVipOffer) {
   NewGameUntil(CLOSE_EQUIPMENT_DIALOG);
   UntilDialog("PremOfferDialog");
   Wait(0.4);
-  EXPECT_THAT(TextOf("vipOfferAnchor/button/countdown"), testing::StartsWith("23:59:"));
+  EXPECT_THAT(TextOf("vipOfferAnchor/countdown"), testing::StartsWith("23:59:"));
   Tap("close");
   EXPECT_THAT(Dialogs(), testing::ElementsAre("CustomItemsDialog"));
 }

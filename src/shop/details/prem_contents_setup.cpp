@@ -13,6 +13,7 @@ void PremSlot::Declare(Fields& fields) { fields("icon", icon)("caption", caption
 
 void PremContents::Declare(Fields& fields) {
   fields("types", types)("slot", slots)("color", color)("addedText", addedText)("heading", heading);
+  fields("title", title);
 }
 
 const PremContents& PremContentsSetup::Of(PremPurchaseType type) {

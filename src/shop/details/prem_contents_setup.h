@@ -26,6 +26,8 @@ struct PremContents {
   std::vector<PremSlot> slots;
   Color color;
   Term addedText;
+  /// Where the title of the item's page would misname it.
+  Term title;
   /// Only for a pack of one thing, such as diamonds.
   Term heading;
 };

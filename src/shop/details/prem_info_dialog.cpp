@@ -57,6 +57,8 @@ void PremInfoDialog::Setup(const PremPurchase& entry, ShopPageType page) {
 }
 
 void PremInfoDialog::ShowItem(const PageLook& look) {
+  const PremContents& contents = PremContentsSetup::Of(_purchase.type);
+  if (!contents.title.Name().empty()) Title()->SetTerm(contents.title);
   _actionText->SetTerm(_purchase.nameKey);
   _actionText->SetColor(look.color);
   _elementIcon->SetSprite(_purchase.icon);
@@ -69,7 +71,7 @@ void PremInfoDialog::ShowItem(const PageLook& look) {
     return;
   }
   _descText->SetTerm(look.description);
-  _amountIcon->SetSprite(PremContentsSetup::Of(_purchase.type).slots.at(0).icon);
+  _amountIcon->SetSprite(contents.slots.at(0).icon);
   if (!_purchase.bonusesValues.empty()) _amountText->SetText(ToText(_purchase.bonusesValues[0]));
 }
 

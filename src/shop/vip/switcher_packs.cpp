@@ -22,11 +22,13 @@ GUSHMORE_COMPONENT(SwitcherPacks);
 
 void SwitcherPacks::Declare(Fields& fields) {
   fields("info", _info)("indicates", _indicates)("slide", _slide)("title", _title)("picture", _picture);
-  fields("defaultShift", _defaultShift);
+  fields("previous", _previous)("next", _next)("defaultShift", _defaultShift);
 }
 
 void SwitcherPacks::Start() {
   _restX = _slide->AnchoredPosition().x;
+  _previous->OnClick.Add(this, [this] { Turn(/*isLeftward=*/false); });
+  _next->OnClick.Add(this, [this] { Turn(/*isLeftward=*/true); });
   ShowPack();
 }
 
@@ -35,8 +37,9 @@ bool SwitcherPacks::WantsDrag(const PointerEvent& event) const {
   return std::abs(way.x) > std::abs(way.y);
 }
 
-void SwitcherPacks::OnBeginDrag(const PointerEvent& event) {
-  const bool isLeftward = event.position.x < event.pressPosition.x;
+void SwitcherPacks::OnBeginDrag(const PointerEvent& event) { Turn(event.position.x < event.pressPosition.x); }
+
+void SwitcherPacks::Turn(bool isLeftward) {
   const float aim = isLeftward ? -_defaultShift : _defaultShift;
   _info->SetInteractable(false);
   Tween::Fade(_indicates.at(_index), kDimAlpha, kIndicatorSeconds);

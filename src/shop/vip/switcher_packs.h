@@ -13,7 +13,7 @@ class Button;
 class Image;
 class Text;
 
-/// Goes round the kits with a sideways swipe.
+/// Goes round the kits with a sideways swipe or a tap on an arrow.
 class SwitcherPacks final : public Component, public IDragHandler {
  public:
   void Declare(Fields& fields) override;
@@ -24,10 +24,13 @@ class SwitcherPacks final : public Component, public IDragHandler {
   bool WantsDrag(const PointerEvent& event) const override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent&) override {}
+  void Turn(bool isLeftward);
   void ShowPack();
   void SlideIn(float fromX);
 
   Ref<Button> _info;
+  Ref<Button> _previous;
+  Ref<Button> _next;
   std::vector<Ref<Object>> _indicates;
   /// Carries the title and the picture.
   Ref<Object> _slide;
