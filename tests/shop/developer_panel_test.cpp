@@ -3,6 +3,7 @@
 
 #include "core/boot/context.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/base/log.h"
 #include "events/event_machine/swipe_charging_machine_action_detector.h"
 #include "extraction/machines/machine_utils.h"
 #include "progression/forge/forge_item.h"
@@ -27,8 +28,10 @@ class DeveloperPanelTest : public GameTest {
   }
 
   std::string LogOf(double seconds) {
+    Log::SetLevel(Log::Level::Warning);
     testing::internal::CaptureStderr();
     Wait(seconds);
+    Log::SetLevel(Log::Level::Error);
     return testing::internal::GetCapturedStderr();
   }
 
