@@ -11,8 +11,22 @@ namespace Korvane::Gushmore {
 
 namespace {
 
-using TutorialPlaythrough = ScriptedPlayer;
-using SlowTutorialPlaythrough = ScriptedPlayer;
+class TutorialPlaythrough : public ScriptedPlayer {
+ protected:
+  /// With TUTORIAL_SHOTS naming a folder, this also leaves a picture of every step there.
+  void InspectEveryStep() {
+    onNewStep = [this](Step step) {
+      EXPECT_THAT(OverflowingTexts(), testing::IsEmpty()) << EnumName(step);
+      const char* shots = std::getenv("TUTORIAL_SHOTS");
+      if (shots == nullptr) return;
+      // Late hints come and adverts go in this time.
+      Wait(6);
+      Shot(std::filesystem::path(shots) / Concat(options.launch.language, 100 + seen.size(), "_", step, ".png"));
+    };
+  }
+};
+
+using SlowTutorialPlaythrough = TutorialPlaythrough;
 
 void ExpectFeaturesOpen() {
   using enum GameExtensionType;
@@ -23,16 +37,8 @@ void ExpectFeaturesOpen() {
   }
 }
 
-// With TUTORIAL_SHOTS naming a folder, this also leaves a picture of every step there.
 TEST_F(TutorialPlaythrough, ANewPlayerFinishesEveryScenario) {
-  const char* shots = std::getenv("TUTORIAL_SHOTS");
-  onNewStep = [&](Step step) {
-    EXPECT_THAT(OverflowingTexts(), testing::IsEmpty()) << EnumName(step);
-    if (shots == nullptr) return;
-    // Late hints come and adverts go in this time.
-    Wait(6);
-    Shot(std::filesystem::path(shots) / Concat(100 + seen.size(), "_", step, ".png"));
-  };
+  InspectEveryStep();
   StartNewGame();
   PlayUntil();
 
@@ -47,7 +53,7 @@ TEST_F(TutorialPlaythrough, ANewPlayerFinishesEveryScenario) {
 TEST_F(SlowTutorialPlaythrough, FitsInRussianOnATallScreen) {
   options.launch.language = "ru";
   options.size = {720, 1600};
-  onNewStep = [this](Step step) { EXPECT_THAT(OverflowingTexts(), testing::IsEmpty()) << EnumName(step); };
+  InspectEveryStep();
   StartNewGame();
   PlayUntil();
 }

@@ -12,7 +12,6 @@
 #include "extraction/upgrades_dialog/location_upgrade_item_view.h"
 #include "locations/scene/common_location_controller.h"
 #include "locations/table/location_utils.h"
-#include "support/adverts.h"
 #include "tutorial/controller/tutor_branches.h"
 #include "tutorial/controller/tutorial_controller.h"
 #include "tutorial/pointers/tutorial_button.h"
@@ -119,10 +118,7 @@ bool ScriptedPlayer::TryTap(const std::string& name) {
 void ScriptedPlayer::Act(const Tutor& step) {
   if (TryTap("tutor/skip")) return;
   if (CanTapCopy()) {
-    const bool costsVideo = step.RawID() == APPLY_ADS_EQUIPMENT;
-    if (costsVideo) WaitForAdverts(*this);
     TapCopy();
-    if (costsVideo) WatchVideo(*this);
   } else if (!Dialogs().empty()) {
     Answer(step, Dialogs().back());
   } else if (CurrentLocation() != PlaceOf(step)) {

@@ -1,16 +1,21 @@
 #include "core/boot/context.h"
 #include "core/cloud/saving_helper.h"
 #include "core/extensions/game_extension_utils.h"
+#include "core/messaging/messenger.h"
 #include "core/sessions/constants.h"
 #include "core/wallet/counter_manager.h"
 #include "extraction/machine_views/machine_view.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "locations/bank/bank_utils.h"
+#include "locations/mine/mine_utils.h"
 #include "locations/table/location_utils.h"
+#include "tutorial/controller/tutor_branches.h"
 #include "tutorial/controller/tutorial_controller.h"
 #include "tutorial/model/tutorial_utils.h"
+#include "tutorial/pointers/tutorial_arrow.h"
 #include "tutorial/pointers/tutorial_blackout.h"
 #include "tutorial/pointers/tutorial_button.h"
+#include "tutorial/pointers/tutorial_factories.h"
 #include "tutorial/scripted_player.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 
@@ -160,6 +165,90 @@ TEST_F(TutorialTest, ALessonIsNotLeftWaitingForWhatHasHappenedAlready) {
   EXPECT_EQ(CurrentStep(), NULL_STEP);
   LoadScene("casino");
   EXPECT_EQ(CurrentStep(), NULL_STEP);
+}
+
+TEST_F(TutorialTest, ADialogThatOpensOnArrivalIsAnsweredBeforeTheLesson) {
+  NewGameUntil(MEET_WITH_CHESTS);
+  Restart();
+  Wait(1);
+  ASSERT_TRUE(HasDialog("NotificationDialog"));
+  EXPECT_EQ(Visuals(), 0);
+  Back();
+  Wait(1);
+  EXPECT_TRUE(CanTapCopy());
+}
+
+TEST_F(TutorialTest, TheJungleHidesItsUpgradesOnlyWhileThereIsAWellToStart) {
+  NewGameUntil(JUNGLE_MEET_WITH_WELL_RUBIN_MINING);
+  EXPECT_FALSE(CanTap("upgradesButton"));
+  EXPECT_EQ(Visuals(), 1);
+
+  LocationUpgradeUtils::ClearState();
+  LoadScene("jungle");
+  Wait(1);
+  EXPECT_TRUE(CanTap("upgradesButton"));
+  EXPECT_EQ(Visuals(), 0);
+}
+
+TEST_F(TutorialTest, TheLessonsGiveWhatTheyPromise) {
+  NewGameUntil(CLOSE_EQUIPMENT_DIALOG);
+  EXPECT_TRUE(HasDialog("PremOfferDialog"));
+  EXPECT_NEAR(Context::DataHelper().GetLong("VIP_OFFER") - Clock::UtcTicks(), kTicksPerDay, 5 * kTicksPerSecond);
+
+  PlayUntil(MINE_MEETING_IN_MAP);
+  EXPECT_EQ(MineUtils::GetPicksAmount(), 1);
+  for (const LocationType place : {LocationType::MINE, LocationType::BIG_CITY})
+    EXPECT_EQ(LocationUtils::GetSpecialLocationsState(place), LocationState::UNLOCKING) << EnumName(place);
+  EXPECT_THAT(The<TutorialController>().GetTutorBranche().GetTutorsInSubbranch(TUTOR_SUBBRANCH::MAIN_SUBBRANCH),
+              testing::ElementsAre(The<TutorialController>().CurrentTutor()));
+
+  PlayUntil(MOVE_TO_CASINO);
+  EXPECT_EQ(MineUtils::GetPicksAmount(), 2);
+  EXPECT_EQ(MineUtils::GetSmallDynamitesAmount(), 1);
+  EXPECT_EQ(MineUtils::GetBigDynamitesAmount(), 1);
+}
+
+TEST_F(TutorialTest, TriggersThatNoScenarioUsesCompleteAStepOnlyAtTheirTarget) {
+  using enum MessengerKeys;
+  struct Case {
+    TASK_PRODUCT_TYPE trigger;
+    MessengerKeys message;
+    Bundle miss;
+    Bundle hit;
+  };
+  const std::vector<Case> cases{
+      {TASK_PRODUCT_TYPE::MONEY, MONEY_CHANGED, Bundle().Set(UPDATED_VALUE, 9.5), Bundle().Set(UPDATED_VALUE, 10.0)},
+      {TASK_PRODUCT_TYPE::LOCATION_PURCHASE_MENU_OPEN, LOCATION_PURCHASE_WINDOW_OPEN,
+       Bundle().Set(CHANGED_ITEM, LocationType::MINE), Bundle().Set(CHANGED_ITEM, LocationType::DESERT)}};
+  PlayWithOpen({MEET_WITH_CHESTS_LISTENER});
+  for (const Case& it : cases) {
+    Tutor step(TUTOR_BRANCH::MAIN, TUTOR_SUBBRANCH::MAIN_SUBBRANCH, MEET_WITH_X2, it.trigger);
+    step.SetFinishCount(10).SetTargetLocationType(LocationType::DESERT).SetFinished(false);
+    // Completing a step makes it the current one.
+    The<TutorialController>().CompleteTutor(&step, false);
+    step.SetFinished(false);
+
+    Messenger::Broadcast(it.message, it.miss);
+    EXPECT_FALSE(step.IsFinished()) << EnumName(it.trigger);
+    Messenger::Broadcast(it.message, it.hit);
+    EXPECT_TRUE(step.IsFinished()) << EnumName(it.trigger);
+  }
+}
+
+TEST_F(TutorialTest, AnArrowInTheWorldStandsStillAndGoesWithItsStepEvenWhileHidden) {
+  Play();
+  const Ref<Object> target = The<MachineView>().GetObject();
+  const Ref<TutorialArrow> arrow = TutorialArrowFactory::CreateArrow();
+  arrow->Setup(MEET_WITH_X2);
+  arrow->PointAt(target, {{0, 1}});
+  Wait(1);
+  EXPECT_FLOAT_EQ(arrow->GetObject()->Position().y, target->Position().y + 1);
+
+  Messenger::Broadcast(MessengerKeys::HIDE_TUTOR_STAFF);
+  EXPECT_EQ(Visuals(), 0);
+  Messenger::Broadcast(MessengerKeys::TUTOR_COMPLETED, Bundle().Set(MessengerKeys::TASK_NAME, MEET_WITH_X2));
+  Frames();
+  EXPECT_FALSE(arrow);
 }
 
 TEST_F(TutorialTest, InChinaTheShopLessonIsPassedOver) {

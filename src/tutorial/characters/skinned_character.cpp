@@ -35,7 +35,9 @@ void SkinnedCharacter::EnableCharacterSkeleton(const Template& rig) {
 
 void SkinnedCharacter::ApplyCloudOffset(Vec2 offset) {
   if (offset == Vec2{}) return;
-  _characterCloud->SetLocalPosition(_characterCloud->LocalPosition() + offset);
+  // The figure leans on the cloud, and would sink behind it if the cloud rose alone.
+  Self().SetLocalPosition(Self().LocalPosition() + Vec2{0, offset.y});
+  _characterCloud->SetLocalPosition(_characterCloud->LocalPosition() + Vec2{offset.x, 0});
   const float slack = std::max(0.0F, (Screen::kWorldWidth - _characterCloud->WorldRect().Size().x) / 4);
   const Vec2 position = _characterCloud->Position();
   _characterCloud->SetPosition({std::clamp(position.x, -slack, slack), position.y});

@@ -111,6 +111,12 @@ void TutorialController::ReCreateInstance() {
 void TutorialController::SetupTutorialServices() { _session->presenter.Buttons().CatchButtons(); }
 
 void TutorialController::UpdateControllerState() {
+  ReinitializeController();
+  // A dialog that greets the player on arrival is no part of the lesson, and is answered first.
+  _session->presenter.Curtain().ExpectNothing();
+}
+
+void TutorialController::ReinitializeController() {
   const LocationType location = CurrentLocation();
   if (location == LocationType::JUNGLE) CheckRollbackCases();
 
@@ -135,7 +141,7 @@ void TutorialController::CompleteTutor(Ref<Tutor> step, bool reinitialize) {
   step->SetFinished(true);
   _currentBoardTutor = step;
   Messenger::Broadcast(MessengerKeys::TUTOR_COMPLETED, Bundle().Set(MessengerKeys::TASK_NAME, step->RawID()));
-  if (reinitialize) UpdateControllerState();
+  if (reinitialize) ReinitializeController();
 }
 
 void TutorialController::CompleteAllTutor() {

@@ -39,6 +39,7 @@ class TutorialController final : public BootComponent<TutorialController> {
 
   void OnServicesReady() override;
   void LateUpdate() override;
+  void ReinitializeController();
   void CompleteAllTutor();
   void CheckResolveCases();
   void CheckRollbackCases();

@@ -14,6 +14,7 @@ class TutorialCurtain final {
   /// For a new step, which expects the dialogs that are open now.
   void Reset();
   void Expect(const Ref<Dialog>& dialog) { _expected.push_back(dialog); }
+  void ExpectNothing() { _expected.clear(); }
   /// One more reason to hide, until the next `Reset`.
   void HideWhile(std::function<bool()> condition) { _alsoWhile = std::move(condition); }
   /// Call once a frame.

@@ -4,36 +4,33 @@
 #include "tutorial/characters/skinned_tutor.h"
 #include "tutorial/pointers/tutorial_arrow.h"
 #include "tutorial/pointers/tutorial_blackout.h"
-#include "tutorial/pointers/tutorial_dublicate_button.h"
 #include "tutorial/pointers/tutorial_hand.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
 
-Ref<SkinnedTutor> TutorialFactories::CreateSkinnedCharacter() {
+Ref<SkinnedTutor> SkinnedFactory::CreateSkinnedCharacter() {
   return Template("tutorial/skinned_tutor").Instantiate<SkinnedTutor>(Dialogs().GetTutorialRectTransform());
 }
 
-Ref<TutorialArrow> TutorialFactories::CreateUiArrow() {
-  return Template("tutorial/ui_arrow").Instantiate<TutorialArrow>(Dialogs().GetPointersRectTransform());
+Ref<TutorialArrow> TutorialArrowFactory::CreateUiArrow() {
+  return Template("tutorial/tutorial_ui_arrow").Instantiate<TutorialArrow>(Dialogs().GetPointersRectTransform());
 }
 
-Ref<TutorialBlackout> TutorialFactories::CreateUiBlackout() {
-  return Template("tutorial/blackout").Instantiate<TutorialBlackout>(Dialogs().GetPointersRectTransform());
+Ref<TutorialBlackout> TutorialBlackoutFactory::CreateUiBlackout() {
+  return Template("tutorial/tutorial_blackout").Instantiate<TutorialBlackout>(Dialogs().GetPointersRectTransform());
 }
 
-Ref<TutorialDublicateButton> TutorialFactories::CreateDublicate() {
-  return Object::Create("copy", Dialogs().GetDublicatedButtonsRectTransform())->Add<TutorialDublicateButton>();
+Ref<TutorialArrow> TutorialArrowFactory::CreateArrow() {
+  return Template("tutorial/tutorial_arrow").Instantiate<TutorialArrow>();
 }
 
-Ref<TutorialArrow> TutorialFactories::CreateArrow() { return Template("tutorial/arrow").Instantiate<TutorialArrow>(); }
-
-Ref<TutorialHand> TutorialFactories::CreateHandPress() {
-  return Template("extraction/hand_press").Instantiate<TutorialHand>();
+Ref<TutorialHand> TutorialHandFactory::CreateHandPress() {
+  return Template("tutorial/handpress").Instantiate<TutorialHand>();
 }
 
-Ref<TutorialHand> TutorialFactories::CreateHandPressPivot() {
-  return Template("extraction/hand_pivot").Instantiate<TutorialHand>();
+Ref<TutorialHand> TutorialHandFactory::CreateHandPressPivot() {
+  return Template("tutorial/handpress_pivot").Instantiate<TutorialHand>();
 }
 
 }  // namespace Korvane::Gushmore

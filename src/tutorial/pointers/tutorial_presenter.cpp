@@ -15,6 +15,7 @@
 #include "tutorial/pointers/tutorial_dublicate_button.h"
 #include "tutorial/pointers/tutorial_factories.h"
 #include "tutorial/pointers/tutorial_hand.h"
+#include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
 
@@ -65,7 +66,7 @@ void TutorialPresenter::Show(const Tutor& step, const Callback<TutorialButtonTyp
 
 void TutorialPresenter::ShowCharacter(TUTOR_NAME_ID step, TASK_PRODUCT_TYPE trigger, const TutorialSkinData& skin) {
   std::erase_if(_characters, [](const Ref<SkinnedTutor>& character) { return !character; });
-  _characters.push_back(TutorialFactories::CreateSkinnedCharacter());
+  _characters.push_back(SkinnedFactory::CreateSkinnedCharacter());
   _characters.back()->InitializeSkinnedTutor(step, trigger, skin);
 }
 
@@ -93,7 +94,7 @@ void TutorialPresenter::StopFingerAnimation() {
 }
 
 Ref<TutorialArrow> TutorialPresenter::AddArrow(const Ref<Object>& target, const ArrowData& arrow, bool isUi) const {
-  const auto pointer = isUi ? TutorialFactories::CreateUiArrow() : TutorialFactories::CreateArrow();
+  const auto pointer = isUi ? TutorialArrowFactory::CreateUiArrow() : TutorialArrowFactory::CreateArrow();
   pointer->Setup(_step);
   pointer->PointAt(target, arrow);
   return pointer;
@@ -101,7 +102,8 @@ Ref<TutorialArrow> TutorialPresenter::AddArrow(const Ref<Object>& target, const 
 
 Ref<TutorialDublicateButton> TutorialPresenter::AddCopy(const Ref<Object>& original, const Ref<Button>& button,
                                                         const Action& onClick) const {
-  const auto copy = TutorialFactories::CreateDublicate();
+  const auto copy =
+      Object::Create("copy", Dialogs().GetDublicatedButtonsRectTransform())->Add<TutorialDublicateButton>();
   copy->Setup(_step);
   copy->Copy(original, button, onClick);
   return copy;
@@ -149,7 +151,7 @@ Routine TutorialPresenter::CreateCustomPointer(DialogPointer pointer) {
     if (!isOpen()) continue;
 
     const DialogControl control = pointer.find();
-    const Ref<TutorialBlackout> blackout = TutorialFactories::CreateUiBlackout();
+    const Ref<TutorialBlackout> blackout = TutorialBlackoutFactory::CreateUiBlackout();
     blackout->Setup(_step);
     const Ref<TutorialDublicateButton> copy = AddCopy(control.object, control.button);
     if (pointer.standAt) copy->StandAt(*pointer.standAt);
@@ -180,8 +182,8 @@ Routine TutorialPresenter::PlayFingerAnimation(double delay, Action onTouched) {
   const auto pump = extraction->GetActiveMachine().As<SwipeMachineView>();
   if (!pump) co_return;
 
-  pump->PlayFingerSwipeAnim(TutorialFactories::CreateHandPress()->GetObject(),
-                            TutorialFactories::CreateHandPressPivot()->GetObject(), kStrokeSeconds);
+  pump->PlayFingerSwipeAnim(TutorialHandFactory::CreateHandPress()->GetObject(),
+                            TutorialHandFactory::CreateHandPressPivot()->GetObject(), kStrokeSeconds);
   if (!onTouched) co_return;
   pump->SubscribeTouchedAction({this, [this, pump, onTouched] {
                                   pump->UnsubscribeTouchedAction(this);

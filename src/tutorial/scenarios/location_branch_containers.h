@@ -1,5 +1,6 @@
 #pragma once
 
+#include "extraction/ruby_places/diamond_extraction_place.h"
 #include "tutorial/scenarios/branch_container.h"
 
 namespace Korvane::Gushmore {
@@ -22,7 +23,8 @@ class JungleBranchContainer final : public BranchContainer {
   explicit JungleBranchContainer(TutorialPresenter& presenter);
 
  private:
-  void AddStart(TUTOR_NAME_ID tap, TUTOR_NAME_ID confirm, TutorialButtonType button, TutorialArrowType arrow);
+  void AddStart(DiamondExtractionPlace place, TUTOR_NAME_ID tap, TUTOR_NAME_ID confirm, TutorialButtonType button,
+                TutorialArrowType arrow);
 
   TutorialPresenter& _presenter;
 };
