@@ -21,7 +21,8 @@ class TutorialPlaythrough : public ScriptedPlayer {
       if (shots == nullptr) return;
       // Late hints come and adverts go in this time.
       Wait(6);
-      Shot(std::filesystem::path(shots) / Concat(options.launch.language, 100 + seen.size(), "_", step, ".png"));
+      Shot(std::filesystem::path(shots) /
+           Concat(options.launch.language.value_or("en"), 100 + seen.size(), "_", step, ".png"));
     };
   }
 };
