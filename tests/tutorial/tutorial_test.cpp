@@ -159,10 +159,13 @@ TEST_F(TutorialTest, TheLastStepOpensTheFlyerEvenWhenAStartCompletesIt) {
 TEST_F(TutorialTest, ALessonIsNotLeftWaitingForWhatHasHappenedAlready) {
   Play("early", "jungle", [] {
     TutorialUtils::SetFinished(TUTOR_BRANCH::JUNGLE, JUNGLE_MINE_PURCHASED, false);
+    TutorialUtils::SetFinished(TUTOR_BRANCH::JUNGLE, JUNGLE_MACHINE_PURCHASED, false);
     TutorialUtils::SetFinished(TUTOR_BRANCH::CASINO, СLOSE_TOKENS_WINDOW, false);
     LocationUpgradeUtils::SetUpgrades(LocationUpgradeType::JUNGLE_TRAILER, 1);
+    LocationUpgradeUtils::SetUpgrades(LocationUpgradeType::JUNGLE_PUMP, 1);
   });
   EXPECT_EQ(CurrentStep(), NULL_STEP);
+  EXPECT_TRUE(CanTap("upgradesButton"));
   LoadScene("casino");
   EXPECT_EQ(CurrentStep(), NULL_STEP);
 }

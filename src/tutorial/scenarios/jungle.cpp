@@ -49,7 +49,11 @@ JungleBranchContainer::JungleBranchContainer(TutorialPresenter& presenter)
   Add(Step::JUNGLE_MACHINE_PURCHASED, Trigger::LOCATION_UPGRADE_PURCHASE)
       .SetLocationUpgradeType(LocationUpgradeType::JUNGLE_PUMP)
       .SetOnBeginCallback(OpenStore)
-      .SetOnCompleteCallback(HideUpgrades);
+      .SetOnCompleteCallback([] {
+        HideUpgrades();
+        // A pump that was bought out of turn finishes this step without beginning it.
+        OpenStore();
+      });
   AddStart(DiamondExtractionPlace::PUMP, Step::JUNGLE_MEET_WITH_MACHINE_RUBIN_MINING,
            Step::JUNGLE_MEET_WITH_MACHINE_RUBIN_MINING_DIALOG, Control::JUNGLE_MACHINE_BUTTON,
            Arrow::JUNGLE_MACHINE_ARROW);
