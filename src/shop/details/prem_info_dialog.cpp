@@ -7,6 +7,7 @@
 #include "core/premium/prem_purchase_utils.h"
 #include "core/premium/prem_purchases_setup.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/base/log.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -62,6 +63,7 @@ void PremInfoDialog::ShowItem(const PageLook& look) {
   _actionText->SetTerm(_purchase.nameKey);
   _actionText->SetColor(look.color);
   _elementIcon->SetSprite(_purchase.icon);
+  Log::Info("{0}", EnumName(_purchase.type));
   _bonusFreeText->SetActive(_purchase.freeBonus > 0);
   _bonusFreeText->SetArgs(_purchase.freeBonus);
   const bool isDescribed = !look.description.Name().empty();

@@ -9,6 +9,7 @@ namespace Korvane::Gushmore {
 class PremShopBaner final : public PremShopElement {
  public:
   void Declare(Fields& fields) override;
+  void SetupView(const PremPurchasesSetup& setup) override;
 
  private:
   bool IsBought() const override;

@@ -18,7 +18,7 @@ class Text;
 class PremShopElement : public Component {
  public:
   void Declare(Fields& fields) override;
-  void SetupView(const PremPurchasesSetup& setup);
+  virtual void SetupView(const PremPurchasesSetup& setup);
 
  protected:
   PremPurchaseType PurchaseType() const { return _purchaseType; }
