@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <fstream>
 #include <limits>
 #include <thread>
@@ -58,6 +60,8 @@ TEST_F(SaveStoreTest, AppendsWrapOrClampAndOnlyLongsCountAsKeys) {
   EXPECT_EQ(store->AppendLong("bounded", -5, 0), 0);
   EXPECT_EQ(store->AppendDouble("double", std::numeric_limits<double>::infinity()), std::numeric_limits<double>::max());
   EXPECT_EQ(store->GetLong("absent"), 0);
+  store->SetDouble("spoiled", std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(store->AppendDouble("spoiled", 2), 2);
 
   EXPECT_TRUE(store->HasKey("bounded"));
   EXPECT_FALSE(store->HasKey("double"));
@@ -94,10 +98,47 @@ TEST_F(SaveStoreTest, ABatchThatFindsTheFileLockedIsKeptInOrder) {
   EXPECT_EQ(StoredLongs(), "a=2 b=3");
 }
 
-TEST_F(SaveStoreTest, ARejectedRowDoesNotTakeItsBatchWithIt) {
+TEST_F(SaveStoreTest, AFullDiskLosesNothingOnceItClears) {
   Open();
-  SqliteFile(file).Run(
-      "CREATE TRIGGER veto BEFORE INSERT ON HashedLong WHEN NEW.PrefName = 'b' BEGIN SELECT RAISE(ABORT, 'no'); END");
+  store->SetLong("before", 1);
+  store->Data().Flush();
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{0, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  for (int frame = 0; frame < 5; ++frame) {
+    store->AppendLong("during", 1);
+    store->Data().Flush();
+  }
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+  ASSERT_EQ(StoredLongs(), "before=1");
+
+  store->Data().Flush();
+  EXPECT_EQ(StoredLongs(), "before=1 during=5");
+}
+
+TEST_F(SaveStoreTest, TheWriterKeepsUpWithFlushesClearsAndALock) {
+  Open(1ms);
+  SqliteFile other(file);
+  for (int frame = 1; frame <= 300; ++frame) {
+    if (frame == 40) store->Clear();
+    if (frame % 100 == 60) other.Run("BEGIN IMMEDIATE");
+    if (frame % 100 == 80) other.Run("COMMIT");
+    store->AppendLong("frames", 1);
+    store->Data().EndFrame();
+    if (frame % 50 == 0) store->Data().Flush();
+    if (frame % 7 == 0) store->Data().WriteSoon();
+    std::this_thread::sleep_for(100us);
+  }
+  EXPECT_EQ(StoredLongs(), "frames=261");
+}
+
+TEST_F(SaveStoreTest, ARejectedRowDoesNotTakeItsBatchWithIt) {
+  SqliteFile(file).Run("CREATE TABLE HashedLong (PrefName PRIMARY KEY CHECK (PrefName != 'b'), Value, Hash)");
+  Open();
   for (const char* key : {"a", "b", "c"}) store->SetLong(key, 1);
   store->Data().Flush();
   EXPECT_EQ(StoredLongs(), "a=1 c=1");

@@ -61,6 +61,20 @@ TEST_F(HttpTest, StoppingDoesNotWaitForAServer) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
 }
 
+TEST_F(HttpTest, RequestsSentWhileOthersAreAnsweredAllComeBack) {
+  constexpr int kRequests = 40;
+  const std::string url = server.Serve("/", {.body = "oil"});
+  int answers = 0;
+  for (int sent = 0; sent < kRequests; ++sent) {
+    http.Get(url, [&](const HttpResponse& response) { answers += response.body == "oil" ? 1 : 0; });
+    std::this_thread::sleep_for(100us);
+    queue.Pump();
+  }
+  http.AwaitNewAnswers(20s);
+  queue.Pump();
+  EXPECT_EQ(answers, kRequests);
+}
+
 TEST(Url, KnowsLoopbackFromItsImitations) {
   for (const char* url : {"http://127.0.0.1:80/a", "https://localhost/", "http://[::1]:8/"}) {
     EXPECT_TRUE(IsLoopbackUrl(url)) << url;

@@ -151,7 +151,7 @@ void Monkey::Restart() {
   const double seconds = ChooseJump();
   std::vector<std::string> spoiled;
   _driver.Quit();
-  if (_hostile) spoiled = SpoilSavedValues(_driver.DataFolder() / "save.db", _chance);
+  if (_hostile) spoiled = SpoilSavedValues(_driver.DataFolder(), _chance);
   Note(Format("restart after {} {}", seconds, Join(spoiled, " ")));
   _driver.Relaunch(seconds);
 }

@@ -7,6 +7,7 @@
 
 #include "core/save/sqlite_data_container.h"
 #include "engine/base/format.h"
+#include "platform/preferences/json_preferences.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -34,17 +35,34 @@ bool OpensFeatures(const std::string& key) {
   return key.find("TUTOR") != std::string::npos || key.find("EXTENSION") != std::string::npos;
 }
 
-}  // namespace
-
-std::vector<std::string> SpoilSavedValues(const std::filesystem::path& file, std::mt19937_64& chance) {
+void SpoilRows(const std::filesystem::path& file, std::mt19937_64& chance, std::vector<std::string>& changes) {
   SqliteDataContainer save(file);
-  std::vector<std::string> changes;
   for (SaveRecord& record : save.GetData()) {
     if (chance() % (OpensFeatures(record.prefName) ? 100 * kOneRowIn : kOneRowIn) != 0) continue;
     record.value = SpoiledLike(record.value, chance());
     changes.push_back(std::visit([&](const auto& value) { return Concat(record.prefName, "=", value); }, record.value));
     save.Save(record);
   }
+}
+
+void SpoilPreferences(const std::filesystem::path& file, std::mt19937_64& chance, std::vector<std::string>& changes) {
+  JsonPreferences preferences(file);
+  PreferenceValues values = preferences.Read();
+  for (auto& [key, value] : values) {
+    if (chance() % kOneRowIn != 0) continue;
+    const auto number = static_cast<int>(kLongs[chance() % kLongs.size()]);
+    value = number;
+    changes.push_back(Concat(key, "=", number));
+  }
+  preferences.Write(values);
+}
+
+}  // namespace
+
+std::vector<std::string> SpoilSavedValues(const std::filesystem::path& dataFolder, std::mt19937_64& chance) {
+  std::vector<std::string> changes;
+  SpoilRows(dataFolder / "save.db", chance, changes);
+  SpoilPreferences(dataFolder / "preferences.json", chance, changes);
   return changes;
 }
 

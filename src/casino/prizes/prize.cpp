@@ -23,11 +23,12 @@ void Prize::SetPrize(PrizeType type, std::int64_t amount, bool showConsIcon) {
 
 Action Prize::Owe(ConstructorPlace place, const std::string& channel) const {
   if (_type == PrizeType::ConstructorPart) {
-    return OwedRewards::Owe([place, constructor = _consType, part = _partType, picture = _consIcon] {
+    return OwedRewards::OweInExchange([place, constructor = _consType, part = _partType, picture = _consIcon] {
       PrizeUtils::ApplyPrize(place, constructor, part, picture);
     });
   }
-  return OwedRewards::Owe([type = _type, amount = _amount, channel] { PrizeUtils::ApplyPrize(type, amount, channel); });
+  return OwedRewards::OweInExchange(
+      [type = _type, amount = _amount, channel] { PrizeUtils::ApplyPrize(type, amount, channel); });
 }
 
 void Prize::DrawPart() {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+
 #include "casino/pump_prizes/forgotten_prizes.h"
 #include "casino/pump_prizes/pump_prize.h"
 #include "core/messaging/messenger.h"
@@ -12,6 +15,9 @@ class PumpPrizeController final : public Component {
   void Declare(Fields& fields) override { fields("controller", _controller); }
 
  private:
+  /// Of each kind; the rest wait for the next visit.
+  static constexpr std::int64_t kMostReturnedAtOnce = 50;
+
   void OnEnable() override {
     Messenger::AddListener(MessengerKeys::FORGOTTEN_PRIZES, this, [this](const Bundle& bundle) {
       if (bundle.Get<bool>(MessengerKeys::TO_HOME)) {
@@ -36,9 +42,9 @@ class PumpPrizeController final : public Component {
     }
     using enum PrizeType;
     for (const PrizeType kind : {Ruby, CaseBronze, CaseSilver, CaseGold}) {
-      _controller->ReturnPrizes(kind == Ruby ? Ruby : Case, ForgottenPrizes::GetCount(kind),
-                                kind == Ruby ? NONE : kind);
-      ForgottenPrizes::Clear(kind);
+      const std::int64_t count = std::clamp<std::int64_t>(ForgottenPrizes::GetCount(kind), 0, kMostReturnedAtOnce);
+      _controller->ReturnPrizes(kind == Ruby ? Ruby : Case, count, kind == Ruby ? NONE : kind);
+      ForgottenPrizes::Append(kind, -count);
     }
   }
 

@@ -1,5 +1,7 @@
 #include "core/boot/gushmore_context.h"
 
+#include <utility>
+
 #include "core/boot/context.h"
 #include "core/boot/service_executor.h"
 #include "core/cloud/saving_helper.h"
@@ -29,7 +31,7 @@ void GushmoreContext::Awake() {
   Scenes::KeepAcrossScenes(this);
   if (!Context::IsSaveOpen()) Context::OpenSave(Platform::Device().SaveFile());
 
-  Engine::OnFrameEnd().Add(this, [] { Context::DataHelper().Data().EndFrame(); });
+  Engine::OnFrameEnd().Add(this, &GushmoreContext::EndSavedFrame);
   Engine::OnSuspended().Add(this, [] { Context::DataHelper().Data().Flush(); });
   Scenes::OnUnloading().Add(this, [] { OwedRewards::PayAll(); });
   StartServices();
@@ -42,6 +44,14 @@ void GushmoreContext::StartServices() {
     for (const auto& component : components) component->OnServicesReady();
   });
   ServiceExecutor().Run(Self().GetAllInChildren<AbstractService>(), onReady);
+}
+
+void GushmoreContext::EndSavedFrame() {
+  const bool wasHeldBack = std::exchange(_savingHeldBack, OwedRewards::IsSavingHeldBack());
+  if (_savingHeldBack) return;
+  IDataContainer& save = Context::DataHelper().Data();
+  save.EndFrame();
+  if (wasHeldBack) save.WriteSoon();
 }
 
 void GushmoreContext::OnApplicationPause(bool paused) {

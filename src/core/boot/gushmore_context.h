@@ -21,8 +21,10 @@ class GushmoreContext final : public Component {
   void OnDestroy() override;
 
   void StartServices();
+  void EndSavedFrame();
 
   bool _redundant = false;
+  bool _savingHeldBack = false;
 };
 
 }  // namespace Korvane::Gushmore

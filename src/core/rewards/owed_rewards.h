@@ -15,6 +15,10 @@ class OwedRewards final {
  public:
   /// `payment` captures values only, never `this` or a view. The result pays it, unless it has been paid already.
   [[nodiscard]] static Action Owe(std::function<void()> payment);
+  /// `Owe` for what the player has given something up for in this frame. Saving waits until it is paid, for a few
+  /// seconds at most, so that a killed game keeps both halves of the exchange or neither.
+  [[nodiscard]] static Action OweInExchange(std::function<void()> payment);
+  static bool IsSavingHeldBack();
   /// Pays everything still owed, oldest first.
   static void PayAll();
 };

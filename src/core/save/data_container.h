@@ -17,6 +17,8 @@ class IDataContainer {
   virtual void Clear() = 0;
   /// Changes made between two calls are stored together or not at all.
   virtual void EndFrame() = 0;
+  /// Asks for the ended frames to be stored ahead of their usual time, without waiting for it.
+  virtual void WriteSoon() {}
   /// Stores everything queued before it returns.
   virtual void Flush() = 0;
 };

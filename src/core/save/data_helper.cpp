@@ -1,6 +1,7 @@
 #include "core/save/data_helper.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "core/math/math_a.h"
@@ -56,7 +57,10 @@ std::int64_t DataHelper::AppendLong(std::string_view prefName, std::int64_t valu
 bool DataHelper::HasKey(std::string_view prefName) const { return Get(SaveTable::HashedLong, prefName) != nullptr; }
 
 double DataHelper::GetDouble(std::string_view prefName) const {
-  return Read<double>(SaveTable::HashedDouble, prefName);
+  // A damaged save or a cloud copy can hold what no arithmetic recovers from.
+  const double value = Read<double>(SaveTable::HashedDouble, prefName);
+  using Limits = std::numeric_limits<double>;
+  return std::isnan(value) ? 0 : std::clamp(value, Limits::lowest(), Limits::max());
 }
 
 double DataHelper::SetDouble(std::string_view prefName, double value) {

@@ -25,6 +25,8 @@ const char* ColumnType(SaveTable table) {
 
 const char* Columns(SaveTable table) { return HasHash(table) ? "PrefName, Value, Hash" : "PrefName, Value"; }
 
+std::string SelectSql(SaveTable table) { return Format("SELECT {0} FROM {1}", Columns(table), TableName(table)); }
+
 std::string CommandSql(SaveCommand::Kind kind, SaveTable table) {
   if (kind == SaveCommand::Kind::Save) {
     return Format("INSERT OR REPLACE INTO {0} ({1}) VALUES ({2})", TableName(table), Columns(table),
@@ -67,9 +69,13 @@ class SaveDatabase::Connection final {
     if (code != SQLITE_OK) Refuse(LastError());
     if (sqlite3_db_readonly(handle, "main") == 1) Refuse("the file is read-only");
     sqlite3_busy_timeout(handle, kBusyMilliseconds);
+    // The game makes neither, and one that came with the file could run for ever.
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
 
     // Checked before anything is written, so that a damaged file stays as it was found.
     CheckIntegrity();
+    CheckTables();
     std::string setup = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; BEGIN;";
     for (const SaveTable table : kSaveTables) {
       setup += Format("CREATE TABLE IF NOT EXISTS {0} (PrefName TEXT PRIMARY KEY NOT NULL, Value {1}{2});",
@@ -79,7 +85,7 @@ class SaveDatabase::Connection final {
   }
 
   void ReadTable(SaveTable table, SaveData& data) {
-    const Statement query = Prepare(Format("SELECT {0} FROM {1}", Columns(table), TableName(table)));
+    const Statement query = Prepare(SelectSql(table));
     if (!query) Refuse(LastError());
     sqlite3_stmt* row = query.get();
     int code = SQLITE_OK;
@@ -124,6 +130,15 @@ class SaveDatabase::Connection final {
     const Statement check = Prepare("PRAGMA quick_check(1)");
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW) Refuse(LastError());
     if (ColumnText(check.get(), 0) != "ok") Refuse("the file is damaged");
+  }
+
+  void CheckTables() {
+    for (const SaveTable table : kSaveTables) {
+      const Statement entry =
+          Prepare(Format("SELECT 1 FROM sqlite_master WHERE name = '{0}' COLLATE NOCASE", TableName(table)));
+      const bool exists = entry && sqlite3_step(entry.get()) == SQLITE_ROW;
+      if (exists && !Prepare(SelectSql(table))) Refuse(LastError());
+    }
   }
 
   Statement Prepare(const std::string& sql) {

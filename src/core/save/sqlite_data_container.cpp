@@ -80,6 +80,12 @@ void SqliteDataContainer::EndFrame() {
   MoveAll(_thisFrame, _queue);
 }
 
+void SqliteDataContainer::WriteSoon() {
+  const std::lock_guard lock(_queueMutex);
+  _hurried = true;
+  _wake.notify_one();
+}
+
 void SqliteDataContainer::Flush() {
   EndFrame();
   WriteQueue();
@@ -89,7 +95,9 @@ void SqliteDataContainer::RunWriter(std::chrono::milliseconds interval) {
   while (true) {
     {
       std::unique_lock lock(_queueMutex);
-      if (_wake.wait_for(lock, interval, [this] { return _destroying; })) return;
+      _wake.wait_for(lock, interval, [this] { return _destroying || _hurried; });
+      if (_destroying) return;
+      _hurried = false;
     }
     WriteQueue();
   }

@@ -27,6 +27,7 @@ class SqliteDataContainer final : public IDataContainer {
   void Delete(const SaveRecord& record) override;
   void Clear() override;
   void EndFrame() override;
+  void WriteSoon() override;
   void Flush() override;
 
  private:
@@ -43,6 +44,7 @@ class SqliteDataContainer final : public IDataContainer {
 
   std::mutex _queueMutex;
   std::vector<SaveCommand> _queue;
+  bool _hurried = false;
   bool _destroying = false;
   std::condition_variable _wake;
 

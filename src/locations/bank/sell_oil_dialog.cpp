@@ -160,7 +160,7 @@ void SellOilDialog::OnDealConfirm() {
   const Ref<Object> moneyTarget = Scenes::FindTagged("moneyTarget");
 
   Context::Wallet().AppendCounterValue(CounterType::OIL, -_deal.oil);
-  const Action pay = OwedRewards::Owe([deal = _deal] { deal.Settle(); });
+  const Action pay = OwedRewards::OweInExchange([deal = _deal] { deal.Settle(); });
   const Action finish = Action::Unowned([pay, moneyTarget, oil = _deal.oil] {
     pay();
     if (moneyTarget) Pulse(moneyTarget, oil);

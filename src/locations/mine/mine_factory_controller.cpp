@@ -104,7 +104,7 @@ void MineFactoryController::GetTool() {
 }
 
 void MineFactoryController::MovePrize() {
-  const Action grant = OwedRewards::Owe([tool = _toolType] { GrantTool(tool); });
+  const Action grant = OwedRewards::OweInExchange([tool = _toolType] { GrantTool(tool); });
   const Ref<Object> counter = Scenes::FindTagged(_targetTag);
   const Vec2 start = _getButton->GetObject()->Position();
   const auto icon = _prize.Instantiate<GameMovingObject>();

@@ -27,12 +27,14 @@ std::optional<PreferenceValue> ToValue(const nlohmann::json& value) {
 
 PreferenceValues JsonPreferences::Read() {
   const std::optional<std::string> text = ReadFile(_file);
-  if (!text) return {};
-  const auto document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  std::error_code ignored;
+  if (!text && !std::filesystem::exists(_file, ignored)) return {};
+  const auto document = nlohmann::json::parse(text.value_or(""), nullptr, /*allow_exceptions=*/false);
   if (!document.is_object()) {
-    const std::string aside = _file.string() + ".damaged";
+    std::string aside = _file.string() + ".damaged";
+    for (int copy = 2; std::filesystem::exists(aside, ignored); ++copy)
+      aside = Concat(_file.string(), ".damaged", copy);
     Log::Warning("{} is damaged; it is kept as {} and the defaults are used", _file.string(), aside);
-    std::error_code ignored;
     std::filesystem::rename(_file, aside, ignored);
     return {};
   }

@@ -1,0 +1,144 @@
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/boot/context.h"
+#include "core/cloud/cloud_document.h"
+#include "core/cloud/saving_helper.h"
+#include "core/save/data_helper.h"
+#include "engine/base/errors.h"
+#include "engine/base/format.h"
+#include "platform/files/files.h"
+#include "shop/notifications/notification_file.h"
+#include "support/game_test.h"
+#include "support/loopback_server.h"
+#include "support/sqlite_file.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+using testing::HasSubstr;
+
+/// A sound file cut short, with bytes changed, and replaced by noise and by JSON that is out to do harm.
+std::vector<std::string> Damaged(const std::string& sound) {
+  std::mt19937 chance(1);
+  std::vector<std::string> files{sound.substr(0, 3), sound.substr(0, sound.size() / 2),
+                                 sound.substr(0, sound.size() - 2)};
+  for (const std::size_t changes : {std::size_t{1}, std::size_t{4}, std::size_t{30}, 4 * sound.size()}) {
+    std::string& file = files.emplace_back(sound);
+    for (std::size_t change = 0; change < changes; ++change) file[chance() % file.size()] = static_cast<char>(chance());
+  }
+  files.push_back(R"({"a": )" + std::string(50'000, '[') + std::string(50'000, ']') + "}");
+  files.emplace_back(R"({"a": 1e999})");
+  files.emplace_back("null");
+  return files;
+}
+
+class SlowHostileFiles : public GameTest {
+ protected:
+  SlowHostileFiles() {
+    Play("mid");
+    soundCloud = CloudDocument::Write(Context::DataHelper().GetData(), 0);
+    Quit();
+  }
+
+  /// True when the game reaches home. Otherwise it must have named the file and left it as it was.
+  bool StartsWith(const std::string& name, const std::string& bytes) {
+    Quit();
+    const std::filesystem::path file = DataFolder() / name;
+    EXPECT_TRUE(WriteFileAtomically(file, bytes));
+    try {
+      Restart();
+      return true;
+    } catch (const StartupError& refusal) {
+      EXPECT_THAT(refusal.what(), HasSubstr(name));
+      EXPECT_TRUE(ReadFile(file) == bytes) << refusal.what();
+      return false;
+    }
+  }
+
+  std::string soundCloud;
+};
+
+TEST_F(SlowHostileFiles, ASavedGameIsPlayedOrRefusedUntouched) {
+  const std::string sound = ReadFile(DataFolder() / "save.db").value();
+  for (const std::string& bytes : Damaged(sound)) StartsWith("save.db", bytes);
+
+  const struct {
+    const char* sql;
+    bool starts;
+  } cases[] = {
+      {"DROP TABLE HashedLong; CREATE VIEW HashedLong AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i FROM n) "
+       "SELECT i PrefName, i Value, i Hash FROM n",
+       false},
+      {"DROP TABLE PrefLong; DROP TABLE HashedDouble; CREATE TABLE HashedDouble (other)", false},
+      {"CREATE TRIGGER spin AFTER INSERT ON HashedLong BEGIN SELECT count(*) FROM "
+       "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i FROM n) SELECT i FROM n); END",
+       true},
+      {"UPDATE HashedDouble SET Value = x'00ff'; UPDATE HashedString SET Value = NULL, Hash = 7", true},
+  };
+  for (const auto& [sql, starts] : cases) {
+    const std::filesystem::path draft = folder / "draft.db";
+    ASSERT_TRUE(WriteFileAtomically(draft, sound));
+    SqliteFile(draft).Run(sql);
+    EXPECT_EQ(StartsWith("save.db", ReadFile(draft).value()), starts) << sql;
+  }
+}
+
+TEST_F(SlowHostileFiles, SettingsAreUsedOrRefusedUntouched) {
+  for (const std::string& bytes : Damaged(R"({"store": "sandbox", "remote_config": {"big-oil-event": true}})"))
+    StartsWith("settings.json", bytes);
+}
+
+TEST_F(SlowHostileFiles, EveryUnreadablePreferencesFileIsKept) {
+  const std::filesystem::path file = DataFolder() / "preferences.json";
+  const std::vector<std::string> files = Damaged(ReadFile(file).value());
+  for (const std::string& bytes : files) {
+    Quit();
+    ASSERT_TRUE(WriteFileAtomically(file, bytes));
+    Relaunch();
+    WaitUntil([this] { return SceneName() == "home" || CanTap("accept"); });
+    if (CanTap("accept")) Tap("accept");
+    UntilScene("home");
+  }
+  EXPECT_EQ(ReadFile(file.string() + ".damaged"), files[0]);
+  EXPECT_EQ(ReadFile(file.string() + ".damaged2"), files[1]);
+}
+
+TEST_F(SlowHostileFiles, NoNotificationsFileStopsTheGame) {
+  LocalNotification reminder;
+  reminder.title = "Oil";
+  reminder.deliveryTime = INT64_MAX;
+  NotificationFile::Write(folder / "draft", {reminder, reminder});
+  for (const std::string& bytes : Damaged(ReadFile(folder / "draft").value())) {
+    ASSERT_TRUE(StartsWith("notifications.bin", bytes));
+    Away(60);
+  }
+}
+
+TEST_F(SlowHostileFiles, ACloudCopyIsLoadedOrPassedOver) {
+  for (const std::string& bytes : Damaged(soundCloud)) {
+    ASSERT_TRUE(StartsWith("cloud/data", bytes));
+    Context::SavingHelper().LoadCloudData(Callback<const SaveData&>::Unowned([](const SaveData& data) {
+      if (!data.empty()) Context::SavingHelper().RestartWith(data);
+    }));
+    Frames(5);
+    UntilScene("home");
+    EXPECT_TRUE(ReadFile(DataFolder() / "cloud/data") == bytes);
+  }
+}
+
+TEST_F(SlowHostileFiles, NoAnswerOfAServerStopsTheGame) {
+  LoopbackServer server;
+  UseSettings(
+      Concat(R"({"promo_feed_url": ")", server.Url("/"), R"(", "remote_config_url": ")", server.Url("/"), "\"}"));
+  for (const std::string& bytes : Damaged(R"({"big-oil-event": true, "adItems": [{"gameName": "a", "show": true}]})")) {
+    server.Serve("/", {.body = bytes});
+    ASSERT_TRUE(StartsWith("remote_config.json", bytes));
+  }
+  EXPECT_GE(server.Requests().size(), 20U);
+}
+
+}  // namespace
+}  // namespace Korvane::Gushmore
