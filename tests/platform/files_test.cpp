@@ -58,6 +58,7 @@ TEST(JsonPreferences, SetsADamagedFileAside) {
     ASSERT_TRUE(WriteFileAtomically(folder / "p.json", damaged));
     EXPECT_TRUE(JsonPreferences(folder / "p.json").Read().empty());
     EXPECT_EQ(ReadFile(folder / "p.json.damaged"), damaged);
+    std::filesystem::remove(folder / "p.json.damaged");
   }
 }
 

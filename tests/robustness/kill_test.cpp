@@ -65,7 +65,7 @@ class SlowKillTest : public GameTest {
   void Sell() {
     Restock();
     LoadScene("bank");
-    TapWhenReady("window1/booth");
+    while (!HasDialog("SellOilDialog")) TapWhenReady("window1/booth");
     TapWhenReady("answers/sell");
     WaitUntil(HasSold);
     Wait(0.3);

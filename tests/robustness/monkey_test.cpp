@@ -48,7 +48,8 @@ TEST_F(SlowMonkeyTutorial, CanBeFinishedAfterAMonkeyAtEveryStep) {
   Monkey monkey(*this, GTEST_FLAG_GET(shuffle) ? run.random_seed() : 1);
   onNewStep = [&](Step) {
     monkey.Play(8);
-    BootInto(SceneName() == Game::kFirstScene ? "home" : SceneName());
+    // The script does not scroll the map back.
+    if (SceneName() == Game::kFirstScene || SceneName() == "map") BootInto("home");
   };
   StartNewGame();
   PlayUntil();
