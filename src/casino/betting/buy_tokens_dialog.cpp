@@ -102,7 +102,7 @@ void BuyTokensDialog::Confirm() {
 }
 
 void OilDialogsContainer::ShowBuyTokensDialog() {
-  Open<BuyTokensDialog>("dialogs/casino/buy_tokens_dialog");
+  Open<BuyTokensDialog>("dialogs/Casino/buy_tokens_dialog");
   Context::Analytics().SendEvent(AmplitudeEventsKeys::ui_tokens_show);
 }
 

@@ -77,7 +77,7 @@ void MakeBetDialog::UpdateView() {
 void OilDialogsContainer::ShowMakeBetDialog(const ObjectRef& parent, MakeBetDialogPlace type,
                                             std::int64_t possiblePrize, bool possibleEnabled, int buttonId,
                                             Action action, double availableBetsSilver) {
-  Open<MakeBetDialog>("dialogs/casino/make_bet_dialog", [&](MakeBetDialog& dialog) {
+  Open<MakeBetDialog>("dialogs/Casino/make_bet_dialog", [&](MakeBetDialog& dialog) {
     dialog.Setup(type, parent, possiblePrize, possibleEnabled, buttonId, std::move(action), availableBetsSilver);
   });
 }

@@ -95,6 +95,6 @@ void BugsDialog::UpdateView() const {
   _possiblePrizeText->SetText(ToText(_possiblePrize));
 }
 
-void OilDialogsContainer::ShowBugsDialog() { Open<BugsDialog>("dialogs/casino/bugs_dialog"); }
+void OilDialogsContainer::ShowBugsDialog() { Open<BugsDialog>("dialogs/Casino/bugs_dialog"); }
 
 }  // namespace Korvane::Gushmore

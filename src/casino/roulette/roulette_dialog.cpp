@@ -103,6 +103,6 @@ void RouletteDialog::PayOut(double winnings) const {
   Context::DelayedCallback().Invoke(kFlightDelay, Action::Unowned(flyTokens));
 }
 
-void OilDialogsContainer::ShowRouleteDialog() { Open<RouletteDialog>("dialogs/casino/roulette_dialog"); }
+void OilDialogsContainer::ShowRouleteDialog() { Open<RouletteDialog>("dialogs/Casino/roulette_dialog"); }
 
 }  // namespace Korvane::Gushmore

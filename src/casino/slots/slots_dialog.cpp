@@ -142,6 +142,6 @@ void SlotsDialog::SetLocked(bool locked) {
 
 void SlotsDialog::UpdateStartCaption() const { _startCaption->SetTerm(_betCount > 0 ? "casino_spin" : "casino_bet"); }
 
-void OilDialogsContainer::ShowSlotsDialog() { Open<SlotsDialog>("dialogs/casino/slots_dialog"); }
+void OilDialogsContainer::ShowSlotsDialog() { Open<SlotsDialog>("dialogs/Casino/slots_dialog"); }
 
 }  // namespace Korvane::Gushmore

@@ -20,7 +20,7 @@
 namespace Korvane::Gushmore {
 namespace {
 
-constexpr const char* kTemplate = "dialogs/casino/wheel_dialog";
+constexpr const char* kTemplate = "dialogs/Casino/wheel_dialog";
 constexpr int kSectorDegrees = 45;
 
 }  // namespace

@@ -29,7 +29,7 @@ void ProgressResetDialog::Awake() {
 }
 
 Ref<ProgressResetDialog> OilDialogsContainer::ShowProgressResetDialog() {
-  return Open<ProgressResetDialog>("dialogs/progress_reset_dialog");
+  return Open<ProgressResetDialog>("dialogs/ProgressResetDialog");
 }
 
 }  // namespace Korvane::Gushmore

@@ -25,7 +25,7 @@ constexpr float kResumeScrollSeconds = 0.5F;
 GUSHMORE_COMPONENT(BattlePassDialog);
 
 void OilDialogsContainer::ShowBattlePasDialog() {
-  Open<BattlePassDialog>("dialogs/events/battle_pass_dialog", [](BattlePassDialog& dialog) { dialog.Init(); });
+  Open<BattlePassDialog>("dialogs/Events/battle_pass_dialog", [](BattlePassDialog& dialog) { dialog.Init(); });
 }
 
 void BattlePassDialog::Declare(Fields& fields) {

@@ -34,7 +34,7 @@ class UniqueRewardDialog final : public Dialog {
 GUSHMORE_COMPONENT(UniqueRewardDialog);
 
 void OilDialogsContainer::ShowUniqueRewardsDialog() {
-  Open<UniqueRewardDialog>("dialogs/events/unique_rewards_dialog", [](UniqueRewardDialog& dialog) { dialog.Init(); });
+  Open<UniqueRewardDialog>("dialogs/Events/unique_rewards_dialog", [](UniqueRewardDialog& dialog) { dialog.Init(); });
 }
 
 }  // namespace Korvane::Gushmore

@@ -25,7 +25,7 @@ class BigOilEventPremiumShopDialog final : public Dialog {
 GUSHMORE_COMPONENT(BigOilEventPremiumShopDialog);
 
 void OilDialogsContainer::ShowBigOilEventPremiumShopDialog() {
-  Open<BigOilEventPremiumShopDialog>("dialogs/events/premium_shop_dialog",
+  Open<BigOilEventPremiumShopDialog>("dialogs/Events/big-oil-event_premium-store_dialog",
                                      [](BigOilEventPremiumShopDialog& dialog) { dialog.Init(); });
 }
 

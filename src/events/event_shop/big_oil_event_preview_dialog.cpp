@@ -33,7 +33,7 @@ GUSHMORE_COMPONENT(BigOilEventPreviewDialog);
 GUSHMORE_COMPONENT(BigOilEventPreviewOpener);
 
 void OilDialogsContainer::ShowBigOilEventPreviewDialog() {
-  Open<BigOilEventPreviewDialog>("dialogs/events/preview_dialog",
+  Open<BigOilEventPreviewDialog>("dialogs/Events/big-oil-event_preview_dialog",
                                  [](BigOilEventPreviewDialog& dialog) { dialog.Init(); });
 }
 

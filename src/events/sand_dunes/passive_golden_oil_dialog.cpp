@@ -40,7 +40,7 @@ class PassiveGoldenOilDialog final : public Dialog {
 GUSHMORE_COMPONENT(PassiveGoldenOilDialog);
 
 void OilDialogsContainer::ShowPassiveGoldenOilDialog(std::int64_t amount) {
-  Open<PassiveGoldenOilDialog>("dialogs/passive_golden_oil_dialog",
+  Open<PassiveGoldenOilDialog>("dialogs/Events/passive_golden_oil",
                                [&](PassiveGoldenOilDialog& dialog) { dialog.Init(amount); });
 }
 

@@ -30,7 +30,7 @@ class SkipExtractPopUpDialog final : public Dialog {
 GUSHMORE_COMPONENT(SkipExtractPopUpDialog);
 
 void OilDialogsContainer::ShowBigOilEventSkipExtractDialog(std::int64_t count) {
-  Open<SkipExtractPopUpDialog>("dialogs/skip_extract_dialog", [&](SkipExtractPopUpDialog& dialog) {
+  Open<SkipExtractPopUpDialog>("dialogs/Events/SkipExtractPopUp", [&](SkipExtractPopUpDialog& dialog) {
     dialog.Init(count, GoldenOilUtils::kSkippedHours * 60);
   });
 }

@@ -47,9 +47,9 @@ GUSHMORE_COMPONENT(IncreaseMiniPumpWorkDialog);
 
 void OilDialogsContainer::ShowIncreaseMiniPumpDialog(const Ref<MiniPumpController>& controller,
                                                      LocationType locationType, int pumpIndex) {
-  Open<IncreaseMiniPumpWorkDialog>("dialogs/increase_mini_pump_dialog", [&](IncreaseMiniPumpWorkDialog& dialog) {
-    dialog.Init(controller, locationType, pumpIndex);
-  });
+  Open<IncreaseMiniPumpWorkDialog>(
+      "dialogs/Events/increaseMiniPumpWorkDialog",
+      [&](IncreaseMiniPumpWorkDialog& dialog) { dialog.Init(controller, locationType, pumpIndex); });
 }
 
 }  // namespace Korvane::Gushmore

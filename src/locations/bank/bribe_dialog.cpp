@@ -6,7 +6,7 @@
 namespace Korvane::Gushmore {
 
 void OilDialogsContainer::ShowBribeDialog(Action onOk) {
-  Open<ThreeButtonDialog>("dialogs/bank/bribe_dialog", [&](ThreeButtonDialog& dialog) {
+  Open<ThreeButtonDialog>("dialogs/Bank/bribe_dialog", [&](ThreeButtonDialog& dialog) {
     dialog.SetPositiveEnabled(false).SetNegativeEnabled(false).AddNeutralHandler(std::move(onOk));
   });
 }

@@ -55,7 +55,7 @@ class SellDiamondsDialog final : public SimpleCountChooseDialog {
 GUSHMORE_COMPONENT(SellDiamondsDialog);
 
 void OilDialogsContainer::ShowBankSellDiamondsDialog() {
-  Open<SellDiamondsDialog>("dialogs/bank/sell_diamonds_dialog");
+  Open<SellDiamondsDialog>("dialogs/Bank/sel_diamondsl_dialog");
 }
 
 }  // namespace Korvane::Gushmore

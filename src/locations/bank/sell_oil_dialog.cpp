@@ -75,7 +75,7 @@ GUSHMORE_COMPONENT(SellOilDialog);
 
 Ref<SellOilDialog> OilDialogsContainer::ShowSellProductDialog(int rate, double maxCount,
                                                               Callback<float, double> onApply) {
-  return Open<SellOilDialog>("dialogs/bank/sell_oil_dialog",
+  return Open<SellOilDialog>("dialogs/Bank/sel_oil_dialog",
                              [&](SellOilDialog& dialog) { dialog.Setup(rate, maxCount, std::move(onApply)); });
 }
 

@@ -44,7 +44,7 @@ class CompleteContractDialog final : public Dialog {
 GUSHMORE_COMPONENT(CompleteContractDialog);
 
 Ref<CompleteContractDialog> OilDialogsContainer::ShowCompleteContractDialog() {
-  return Open<CompleteContractDialog>("dialogs/bank/complete_contract_dialog");
+  return Open<CompleteContractDialog>("dialogs/Bank/contract_complete_dialog");
 }
 
 }  // namespace Korvane::Gushmore

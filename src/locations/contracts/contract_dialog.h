@@ -9,7 +9,7 @@ namespace Korvane::Gushmore {
 /// Offers a contract for a video. A player without adverts gets it unasked.
 class ContractDialog final : public Dialog {
  public:
-  static constexpr const char* kTemplate = "dialogs/bank/contract_dialog";
+  static constexpr const char* kTemplate = "dialogs/Bank/contract_dialog";
 
   void Declare(Fields& fields) override;
   void Setup(float rate);

@@ -20,7 +20,7 @@
 namespace Korvane::Gushmore {
 namespace {
 
-constexpr const char* kTemplate = "dialogs/tasks_dialog";
+constexpr const char* kTemplate = "dialogs/tasks/TaskDialog";
 
 std::unique_ptr<TaskItemController> CreateTaskController(const Task& task) {
   if (const auto* oneAction = dynamic_cast<const OneActionTask*>(&task)) {

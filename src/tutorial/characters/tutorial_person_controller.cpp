@@ -10,7 +10,7 @@ namespace Korvane::Gushmore {
 
 namespace {
 
-constexpr const char* kTemplate = "tutorial/person";
+constexpr const char* kTemplate = "dialogs/tutor/prefab";
 
 }  // namespace
 
