@@ -30,6 +30,11 @@ void WithoutPrizes() { TutorialUtils::SetFinished(TUTOR_BRANCH::MAIN, TUTOR_NAME
 
 Ref<Object> NewHand() { return Template("extraction/hand").Instantiate(); }
 
+float FillOf(const ComboProgressBar& bar) {
+  constexpr float kFullWidth = 428;
+  return bar.GetObject()->Find("fill")->LocalRect().Size().x / kFullWidth;
+}
+
 TEST_F(PumpTest, EveryPumpYieldsItsOilByItsOwnInput) {
   PlayWith(MachineType::NORMAL, HireWorkers);
   const double plain = MachineUtils::GetMachineExtraction();
@@ -218,16 +223,15 @@ TEST_F(PumpTest, TheComboBarRunsBackAfterARestUnlessAStrokeSavesIt) {
   PlayWith(MachineType::NORMAL);
   EXPECT_FALSE(Scenes::Find<ComboProgressBar>());
   Stroke();
-  const Ref<Image> fill = The<ComboProgressBar>().GetObject()->Find("fill")->Get<Image>();
   for (int step = 1; step < 135; ++step) The<ComboProgressBar>().AddProgress();
   Wait(5.9);
-  EXPECT_FLOAT_EQ(fill->FillAmount(), 0.5F);
+  EXPECT_FLOAT_EQ(FillOf(The<ComboProgressBar>()), 0.5F);
   Wait(1);
   Stroke();
-  const float saved = fill->FillAmount();
+  const float saved = FillOf(The<ComboProgressBar>());
   EXPECT_NEAR(saved, 0.25F, 0.03F);
   Wait(4);
-  EXPECT_EQ(fill->FillAmount(), saved);
+  EXPECT_EQ(FillOf(The<ComboProgressBar>()), saved);
   Wait(5.1);
   EXPECT_FALSE(Scenes::Find<ComboProgressBar>());
 }
@@ -254,7 +258,7 @@ TEST_F(PumpTest, TheComboOutlastsAChangeOfPumpOnlyUnderTheAutomaticBonus) {
     for (int step = 0; step < 100; ++step) bar()->AddProgress();
     Equip(type);
     Frames();
-    return bar()->GetObject()->Find("fill")->Get<Image>()->FillAmount() * ComboProgressBar::kMaxProgress;
+    return FillOf(*bar()) * ComboProgressBar::kMaxProgress;
   };
   EXPECT_EQ(stepsAfterAChange(MachineType::GOLD), 0);
   BonusesUtils::SetAuto(true);

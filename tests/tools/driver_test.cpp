@@ -24,7 +24,7 @@ constexpr const char* kScene = R"(<scene><object name="canvas"><Canvas/>
   <object name="buy" at="-160 440" size="200 100"><Image color="#ff000080"/><Button/></object>
   <object name="label" size="10 10"><Text term="platform_store" wrap="false"/></object>
   <object name="window" at="0 -400" size="100 100"><Mask/>
-    <object name="light" size="400 400"><Image sprite="kit/white" color="#00ff00" additive="true"/></object>
+    <object name="light" size="400 400"><Image color="#00ff00" additive="true"/></object>
   </object>
   <object name="coin" at="200 400" size="100 100"><Image sprite="icons/money" greyscale="1"/></object>
 </object></scene>)";

@@ -1,6 +1,6 @@
 #include "casino/prizes/prizes_icons.h"
 
-#include <algorithm>
+#include "core/catalogue/find_or_empty.h"
 
 namespace Korvane::Gushmore {
 
@@ -8,9 +8,6 @@ GUSHMORE_DATA(PrizesIcons);
 
 Sprite PrizesIcons::Of(PrizeType type) { return Data::Get<PrizesIcons>("prizes/icons").Get(type); }
 
-Sprite PrizesIcons::Get(PrizeType type) const {
-  const auto row = std::ranges::find(_info, type, &PrizeInfo::type);
-  return row != _info.end() ? row->icon : Sprite();
-}
+Sprite PrizesIcons::Get(PrizeType type) const { return FindOrEmpty(_info, &PrizeInfo::type, type).icon; }
 
 }  // namespace Korvane::Gushmore

@@ -1,9 +1,7 @@
 #include "core/consent/gdpr_view.h"
 
-#include <algorithm>
-
 #include "engine/animation/tween.h"
-#include "engine/text/localization.h"
+#include "engine/text/next_language.h"
 #include "platform/platform.h"
 
 namespace Korvane::Gushmore {
@@ -15,12 +13,7 @@ void GdprView::Declare(Fields& fields) {
   fields("acceptButton", _acceptButton)("declineButton", _declineButton)("languageButton", _languageButton);
 }
 
-void GdprView::GetNextLanguage() {
-  const auto& languages = Localization::Languages();
-  auto next = std::ranges::find(languages, Localization::Language());
-  if (next != languages.end()) ++next;
-  Localization::SetLanguage(next != languages.end() ? *next : languages.front());
-}
+void GdprView::GetNextLanguage() { SwitchToNextLanguage(); }
 
 void GdprView::ClearLinks() {
   Accepted.Clear();

@@ -1,6 +1,6 @@
 #include "core/premium/prem_purchases_setup.h"
 
-#include "core/premium/find_or_empty.h"
+#include "core/catalogue/find_or_empty.h"
 #include "engine/content/fields.h"
 #include "engine/content/registry.h"
 

@@ -1,6 +1,6 @@
 #include "events/battle_pass/battle_pass_icons_setups.h"
 
-#include "core/premium/find_or_empty.h"
+#include "core/catalogue/find_or_empty.h"
 
 namespace Korvane::Gushmore {
 

@@ -1,6 +1,6 @@
 #include "events/event_shop/event_premium_shop_dictionary.h"
 
-#include "core/premium/find_or_empty.h"
+#include "core/catalogue/find_or_empty.h"
 
 namespace Korvane::Gushmore {
 

@@ -1,6 +1,6 @@
 #include "events/holiday_shop/holidays_prizes_setup.h"
 
-#include "core/premium/find_or_empty.h"
+#include "core/catalogue/find_or_empty.h"
 
 namespace Korvane::Gushmore {
 

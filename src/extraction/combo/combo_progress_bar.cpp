@@ -31,7 +31,7 @@ constexpr float kEffectSeconds = 2;
 GUSHMORE_COMPONENT(ComboProgressBar);
 
 void ComboProgressBar::Declare(Fields& fields) {
-  fields("fill", _fill)("reward", _reward)("comboEffect", _comboEffect);
+  fields("progressBar", _progressBar)("reward", _reward)("comboEffect", _comboEffect);
 }
 
 void ComboProgressBar::Start() {
@@ -55,7 +55,7 @@ void ComboProgressBar::RecalculateBonus() {
 
 void ComboProgressBar::SetSteps(int steps) {
   _currentProgress = steps;
-  _fill->SetFillAmount(Percent());
+  _progressBar->SetProgress(Percent());
 }
 
 void ComboProgressBar::AddProgress() {

@@ -5,6 +5,7 @@
 #include "engine/content/template.h"
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
+#include "ui/effects/resize_progress_bar.h"
 
 namespace Korvane::Gushmore {
 
@@ -33,7 +34,7 @@ class ComboProgressBar final : public Component {
   float Percent() const { return static_cast<float>(_currentProgress) / kMaxProgress; }
   void CompleteCombo();
 
-  Ref<Image> _fill;
+  Ref<ResizeProgressBar> _progressBar;
   Ref<Text> _reward;
   Template _comboEffect;
 

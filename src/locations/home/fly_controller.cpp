@@ -42,10 +42,10 @@ struct FirstMoney {
   bool offered = false;
 };
 
+bool CheckNotFirstSession() { return SessionUtils::GetSessionsCount() > 1; }
+
 /// True once: for the first flight of a new player.
-bool TakeFirstFlight() {
-  return SessionUtils::GetSessionsCount() <= 1 && !std::exchange(Statics::Get<FirstMoney>().offered, true);
-}
+bool TakeFirstFlight() { return !CheckNotFirstSession() && !std::exchange(Statics::Get<FirstMoney>().offered, true); }
 
 int MoneyReward() {
   const double cheapest =

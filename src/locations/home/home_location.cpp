@@ -105,7 +105,7 @@ void HomeLocation::StartFly() {
 }
 
 void HomeLocation::StartFlyDelayed(float seconds) {
-  Scheduler::AfterReal(seconds, {this, [this] { _fly.Instantiate(); }});
+  Scheduler::AfterReal(seconds, {this, &HomeLocation::CreateFlyFirstTime});
 }
 
 }  // namespace Korvane::Gushmore

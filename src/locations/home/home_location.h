@@ -18,6 +18,7 @@ class HomeLocation final : public LocationBase {
   void ShowCustomItemsDialog();
   /// Opens the daily wheel in a moment, if it is due and nothing else is on screen by then.
   void CallSpin();
+  void CreateFlyFirstTime() { _fly.Instantiate(); }
   void CreateFlyFromDebug() { StartFlyDelayed(0); }
 
  private:

@@ -1,14 +1,11 @@
 #include "progression/task_list/tasks_setup.h"
 
-#include <algorithm>
+#include "core/catalogue/find_or_empty.h"
 
 namespace Korvane::Gushmore {
 
 GUSHMORE_DATA(TasksSetup);
 
-Sprite TasksSetup::GetSprite(TaskProductType type) const {
-  const auto view = std::ranges::find(_views, type, &TaskView::type);
-  return view != _views.end() ? view->icon : Sprite();
-}
+Sprite TasksSetup::GetSprite(TaskProductType type) const { return FindOrEmpty(_views, &TaskView::type, type).icon; }
 
 }  // namespace Korvane::Gushmore

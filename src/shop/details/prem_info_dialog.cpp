@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "core/boot/context.h"
-#include "core/premium/find_or_empty.h"
+#include "core/catalogue/find_or_empty.h"
 #include "core/premium/prem_purchase_utils.h"
 #include "core/premium/prem_purchases_setup.h"
 #include "core/wallet/counter_manager.h"

@@ -1,6 +1,5 @@
 #include "shop/settings/settings_dialog.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -16,7 +15,7 @@
 #include "engine/base/numbers.h"
 #include "engine/base/preferences.h"
 #include "engine/content/registry.h"
-#include "engine/text/localization.h"
+#include "engine/text/next_language.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
@@ -44,10 +43,7 @@ bool IsAudible(float decibels) { return decibels >= kQuietest; }
 float Snapped(float decibels) { return IsAudible(decibels) ? decibels : kSilence; }
 
 void NextLanguage() {
-  const auto& languages = Localization::Languages();
-  auto next = std::ranges::find(languages, Localization::Language());
-  if (next != languages.end()) ++next;
-  Localization::SetLanguage(next == languages.end() ? languages.front() : *next);
+  SwitchToNextLanguage();
   Messenger::Broadcast(MessengerKeys::LANGUAGE_CHANGED);
 }
 

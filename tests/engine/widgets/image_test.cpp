@@ -19,7 +19,7 @@ TEST_F(ImageTest, CoversTheAreaThatItsFillCallsFor) {
                         {R"(fill="Radial" fillAmount="0.5" fillReversed="true")", 2, {{-1, -1}, {0, 1}}},
                         {R"(fill="Radial" fillAmount="0.75")", 3, {{-1, -1}, {1, 1}}},
                         {R"(clipTop="0.25")", 3, {{-1, -1}, {1, 0.5F}}},
-                        {R"(sprite="kit/shadow" preserveAspect="true")", 1, {{-1, -0.25F}, {1, 0.25F}}}};
+                        {R"(sprite="kit/toggle_on" preserveAspect="true")", 2.133F, {{-1, -0.533F}, {1, 0.533F}}}};
   for (const auto& [fields, area, bounds] : cases) {
     SCOPED_TRACE(fields);
     LoadCanvas(R"(<object size="200 200"><Image )" + fields + "/></object>");

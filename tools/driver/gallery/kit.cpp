@@ -35,7 +35,6 @@ constexpr const char* kPieces = R"(<template>
     </use>
     <use template="kit/counter" at="-170 -40" text="3.4M"/>
     <use template="kit/timer" at="60 -40" text="23:59:59"/>
-    <use template="kit/toggle" at="230 -40" on="true"/>
     <use template="kit/slider" at="-130 -120" size="330 80"><Slider value="0.6"/></use>
     <use template="kit/progress_bar" at="170 -120" size="240 32" tone="gold" value="0.4" text="4 / 10"/>
     <use template="kit/video_button" at="-148 -220"/>
