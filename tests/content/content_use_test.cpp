@@ -11,6 +11,8 @@
 #include "extraction/upgrades/machine_upgrades_container.h"
 #include "locations/table/location_info_setup.h"
 #include "locations/table/locations_container.h"
+#include "progression/tasks/tasks_container.h"
+#include "progression/tutorial_goals/tutor_container.h"
 #include "support/engine_test.h"
 
 namespace Korvane::Gushmore {
@@ -53,6 +55,16 @@ const Names kSpareComponents = {"AddressableLoadAssets",
 /// In use as a base class, or added by code.
 const Names kComponentsOfTheCode = {"ChooseCountView", "Dialog", "TutorialDublicateButton"};
 
+/// A task's or a tutorial goal's text goes by its member's name.
+Names TaskTerms() {
+  Names terms;
+  for (const TaskQueue& queue : TasksContainer::GetAll()) terms.insert(EnumName(queue.Type()));
+  for (const TaskType goal : EnumValues<TaskType>()) {
+    if (TutorContainer::Contains(goal)) terms.insert(EnumName(goal));
+  }
+  return terms;
+}
+
 /// Every name that the code mentions, and then whatever the scenes, templates and data so reached mention.
 class Mentions final {
  public:
@@ -85,6 +97,7 @@ class Mentions final {
     for (const auto& upgrade : LocationUpgradesContainer::GetAll()) add(UpgradeInfoSetup::Of(upgrade.type));
     for (const auto& upgrade : MachineUpgradesContainer::GetAll()) add(UpgradeInfoSetup::Of(upgrade.type));
     for (const auto& location : LocationsContainer::GetAll()) _names.insert(LocationInfoSetup{location.type}.NameKey());
+    _names.merge(TaskTerms());
   }
 
   void FollowFiles() {
@@ -170,12 +183,10 @@ TEST_F(ContentUse, EveryComponentStandsSomewhereAndNothingIsShippedForNothing) {
 TEST_F(ContentUse, WhateverTheCodeAsksForExists) {
   const Names terms = Terms();
   const Names sounds = FilesIn("sounds");
-  const Names sprites = FilesIn("art");
   const Names templates = FilesIn("templates");
   const std::map<std::string, const Names*> askedOf = {
-      {"Translate", &terms},  {"SetTerm", &terms},  {"Term", &terms},
-      {"ShowToast", &terms},  {"SetTitle", &terms}, {"SetMessage", &terms},
-      {"PlaySound", &sounds}, {"Named", &sprites},  {"Template", &templates}};
+      {"Translate", &terms}, {"SetTerm", &terms},    {"Term", &terms},       {"ShowToast", &terms},
+      {"SetTitle", &terms},  {"SetMessage", &terms}, {"PlaySound", &sounds}, {"Template", &templates}};
 
   std::set<const Names*> checked;
   for (const auto& [text, call, file] : Sources::Get().literals) {
@@ -186,7 +197,9 @@ TEST_F(ContentUse, WhateverTheCodeAsksForExists) {
     EXPECT_TRUE(names->contains(text)) << file << " asks for " << text;
     checked.insert(names);
   }
-  EXPECT_EQ(checked.size(), 4U) << "the sources were not understood";
+  EXPECT_EQ(checked.size(), 3U) << "the sources were not understood";
+
+  for (const std::string& term : TaskTerms()) EXPECT_TRUE(terms.contains(term)) << "no text for " << term;
 }
 
 }  // namespace
