@@ -8,6 +8,7 @@
 
 #include "app/frame_pacer.h"
 #include "app/window_events.h"
+#include "engine/base/log.h"
 #include "engine/content/content.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
@@ -81,7 +82,9 @@ void DesktopApp::Draw() {
   const bool complete = renderer.Textures().Prepare(_frame, kDecoderPatience);
   if (std::exchange(_drawnScene, Scenes::ActiveName()) != Scenes::ActiveName()) renderer.Textures().ReleaseUnused();
   if (complete) _lastCompleteFrame = _uptime;
-  if (complete || _uptime - _lastCompleteFrame > kLongestHoldSeconds) renderer.Present(_frame);
+  if (!complete && _uptime - _lastCompleteFrame <= kLongestHoldSeconds) return;
+  renderer.Present(_frame);
+  if (!std::exchange(_presented, true)) Log::Info("{}", kFirstFrameMessage);
 }
 
 }  // namespace Korvane::Gushmore

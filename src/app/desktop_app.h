@@ -14,6 +14,8 @@ namespace Korvane::Gushmore {
 /// The game in its window, in real time.
 class DesktopApp final {
  public:
+  static constexpr const char* kFirstFrameMessage = "The first frame is on the screen";
+
   /// Throws `StartupError`.
   DesktopApp(const LaunchOptions& options, std::optional<Vec2> windowSize);
 
@@ -34,6 +36,7 @@ class DesktopApp final {
   DrawList _frame;
   std::string _drawnScene;
   double _lastCompleteFrame;
+  bool _presented = false;
 };
 
 }  // namespace Korvane::Gushmore

@@ -10,22 +10,8 @@
 namespace Korvane::Gushmore {
 namespace {
 
-constexpr double kSettlingSeconds = 1.5;
-
 std::vector<GalleryEntry>& Registered() {
   static std::vector<GalleryEntry> entries;
-  return entries;
-}
-
-std::vector<GalleryEntry> AllEntries() {
-  std::vector<GalleryEntry> entries{
-      {.name = Concat("scene_", Game::kFirstScene), .preset = "early", .scene = Game::kFirstScene}};
-  for (const std::string& scene : Content::List("scenes")) {
-    if (scene == Game::kFirstScene) continue;
-    for (const char* preset : {"early", "late"})
-      entries.push_back({Concat("scene_", scene, "_", preset), preset, scene});
-  }
-  entries.insert(entries.end(), Registered().begin(), Registered().end());
   return entries;
 }
 
@@ -33,19 +19,14 @@ std::vector<std::string> Photograph(Driver& driver, const GalleryEntry& entry, D
                                     const std::filesystem::path& png) {
   const TempFolder dataFolder;
   options.launch.dataFolder = dataFolder.Path();
-  options.preset = entry.preset;
-  options.prepare = entry.prepare;
-  options.now = entry.now.value_or(options.now);
   std::vector<std::string> faults;
   try {
-    if (!WriteFileAtomically(dataFolder / "settings.json", entry.settings)) throw DriverError("cannot write settings");
-    driver.Launch(options);
-    if (!entry.preset.empty() && entry.scene != Game::kFirstScene) driver.BootInto(entry.scene);
+    Gallery::Enter(driver, entry, options);
     if (entry.open) {
-      driver.Wait(kSettlingSeconds);
+      driver.Wait(Gallery::kSettlingSeconds);
       entry.open(driver);
     }
-    driver.Wait(kSettlingSeconds);
+    driver.Wait(Gallery::kSettlingSeconds);
     driver.Shot(png);
     for (const std::string& text : driver.OverflowingTexts()) faults.push_back("overflows: " + text);
   } catch (const std::exception& failure) {
@@ -63,11 +44,33 @@ bool Gallery::Add(GalleryEntry entry) {
   return true;
 }
 
+std::vector<GalleryEntry> Gallery::Entries() {
+  std::vector<GalleryEntry> entries{
+      {.name = Concat("scene_", Game::kFirstScene), .preset = "early", .scene = Game::kFirstScene}};
+  for (const std::string& scene : Content::List("scenes")) {
+    if (scene == Game::kFirstScene) continue;
+    for (const char* preset : {"early", "late"})
+      entries.push_back({Concat("scene_", scene, "_", preset), preset, scene});
+  }
+  entries.insert(entries.end(), Registered().begin(), Registered().end());
+  return entries;
+}
+
+void Gallery::Enter(Driver& driver, const GalleryEntry& entry, DriverOptions options) {
+  options.preset = entry.preset;
+  options.prepare = entry.prepare;
+  options.now = entry.now.value_or(options.now);
+  if (!WriteFileAtomically(options.launch.dataFolder / "settings.json", entry.settings))
+    throw DriverError("cannot write settings");
+  driver.Launch(options);
+  if (!entry.preset.empty() && entry.scene != Game::kFirstScene) driver.BootInto(entry.scene);
+}
+
 std::vector<std::string> Gallery::Write(const std::filesystem::path& folder, const DriverOptions& options,
                                         const std::string& filter) {
   Driver driver;
   std::vector<std::string> faults;
-  auto entries = AllEntries();
+  auto entries = Entries();
   std::erase_if(entries, [&](const GalleryEntry& entry) { return entry.name.find(filter) == std::string::npos; });
   if (entries.empty()) faults.push_back(Format("no picture's name contains '{}'", filter));
   for (const GalleryEntry& entry : entries) {

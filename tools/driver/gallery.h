@@ -31,7 +31,13 @@ struct GalleryEntry {
 ///     const bool kLamp = Gallery::Add({.name = "lamp_dialog", .open = [](Driver& driver) { driver.Tap("lamp"); }});
 class Gallery {
  public:
+  /// The wait before an entry is opened, and again before it is photographed.
+  static constexpr double kSettlingSeconds = 1.5;
+
   static bool Add(GalleryEntry entry);
+  static std::vector<GalleryEntry> Entries();
+  /// Starts the entry's game in the empty data folder of `options` and goes to its scene.
+  static void Enter(Driver& driver, const GalleryEntry& entry, DriverOptions options);
 
   /// Photographs the entries whose names contain `filter`, each in a new game with the size and language of `options`.
   /// Returns what was wrong: errors, missing terms and texts that overflow.
