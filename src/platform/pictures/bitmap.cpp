@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <memory>
 #include <string>
@@ -25,8 +26,7 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t offset, std::size_t 
 }
 
 // A few bytes can claim a picture of gigabytes, so the header is read before anything is decoded.
-std::optional<std::uint32_t> LongerSide(std::string_view bytes) {
-  if (bytes.starts_with(kPngSignature)) return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+std::optional<std::uint32_t> LongerSideOfJpeg(std::string_view bytes) {
   if (!bytes.starts_with(kJpegSignature)) return std::nullopt;
   for (std::size_t segment = 2; BigEndian(bytes, segment, 1) == 0xFF; segment += 2 + BigEndian(bytes, segment + 2, 2)) {
     const std::uint32_t marker = BigEndian(bytes, segment + 1, 1);
@@ -39,20 +39,39 @@ std::optional<std::uint32_t> LongerSide(std::string_view bytes) {
 // The codecs would otherwise start on first use, which is not safe on several threads at once.
 void StartCodecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
-}  // namespace
+// Straight into the bitmap: SDL_image would go through two more copies, and a backdrop is ten megabytes.
+std::optional<Bitmap> DecodePng(std::string_view encoded) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  if (png_image_begin_read_from_memory(&image, encoded.data(), encoded.size()) == 0) return std::nullopt;
+  image.format = PNG_FORMAT_RGBA;
+  image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  if (std::max(image.width, image.height) > Bitmap::kMaxSide) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  Bitmap bitmap{static_cast<int>(image.width), static_cast<int>(image.height),
+                std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
+  if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) == 0) return std::nullopt;
+  return bitmap;
+}
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view encoded) {
-  const auto side = LongerSide(encoded);
-  if (!side || *side > kMaxSide) return std::nullopt;
+std::optional<Bitmap> DecodeJpeg(std::string_view encoded) {
+  const auto side = LongerSideOfJpeg(encoded);
+  if (!side || *side > Bitmap::kMaxSide) return std::nullopt;
   StartCodecs();
   const Stream stream(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), SDL_RWclose);
-  const auto load = encoded.starts_with(kPngSignature) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
-  const Surface decoded(load(stream.get()), SDL_FreeSurface);
+  const Surface decoded(IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
   if (!decoded) return std::nullopt;
   const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
   if (!rgba) return std::nullopt;
   const auto* first = static_cast<const std::uint8_t*>(rgba->pixels);
   return Bitmap{rgba->w, rgba->h, {first, first + std::ptrdiff_t{rgba->pitch} * rgba->h}};
+}
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view encoded) {
+  return encoded.starts_with(kPngSignature) ? DecodePng(encoded) : DecodeJpeg(encoded);
 }
 
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) { return Decode(ReadFile(file).value_or("")); }
@@ -68,6 +87,13 @@ bool Bitmap::SavePng(const std::filesystem::path& file) const {
   if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) return false;
   encoded.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
   return WriteFileAtomically(file, encoded);
+}
+
+bool Bitmap::IsOpaque() const {
+  for (std::size_t alpha = kBytesPerPixel - 1; alpha < pixels.size(); alpha += kBytesPerPixel) {
+    if (pixels[alpha] != 255) return false;
+  }
+  return true;
 }
 
 void Bitmap::RemoveColor() {

@@ -21,6 +21,7 @@ struct Bitmap {
   static std::optional<Bitmap> Load(const std::filesystem::path& file);
   [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
 
+  bool IsOpaque() const;
   void RemoveColor();
   void PremultiplyAlpha();
 };

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/base/errors.h"
 #include "engine/base/format.h"
 #include "engine/scene/screen.h"
@@ -97,11 +99,17 @@ void Renderer::DrawBatch(const DrawList& frame, const DrawList::Batch& batch, co
 
   const SDL_BlendMode straight = style.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   const SDL_BlendMode blend = _premultiplied ? PremultipliedBlend() : straight;
-  if (texture != nullptr) SDL_SetTextureBlendMode(texture, blend);
+  const auto indices = std::span(frame.Indices()).subspan(batch.firstIndex, batch.indexCount);
+  if (texture != nullptr) {
+    _textures.SmoothIfShrunk(style, _vertices, indices);
+    const bool covers =
+        style.blend == Blend::Normal && _textures.IsOpaque(style) &&
+        std::ranges::all_of(_vertices, [](const SDL_Vertex& it) { return it.color.a == SDL_ALPHA_OPAQUE; });
+    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : blend);
+  }
   SDL_SetRenderDrawBlendMode(_renderer.get(), blend);
   SDL_RenderSetClipRect(_renderer.get(), &clip);
-  SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), batch.vertexCount, &frame.Indices()[batch.firstIndex],
-                     batch.indexCount);
+  SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), batch.vertexCount, indices.data(), batch.indexCount);
 }
 
 }  // namespace Korvane::Gushmore

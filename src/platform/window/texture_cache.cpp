@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/render/texture_releases.h"
@@ -13,6 +15,10 @@ namespace {
 
 // Nobody says when a page of glyphs has gone, and uploading one again is cheap.
 constexpr std::uint64_t kIdleFramesOfGlyphs = 600;
+constexpr int kBandRows = 32;
+constexpr int kBytesPerPixel = 4;
+/// Texels to a pixel, from which the bias in `AddMipmaps` takes the first smaller level.
+constexpr float kShrunk = 2.07F;
 
 void Finish(Bitmap& bitmap, bool grey, bool premultiplied) {
   if (grey) bitmap.RemoveColor();
@@ -60,6 +66,24 @@ SDL_Texture* TextureCache::Find(const DrawStyle& style) const {
   return found == _entries.end() ? nullptr : found->second.texture.get();
 }
 
+bool TextureCache::IsOpaque(const DrawStyle& style) const {
+  return _entries.at({style.texture->id, style.grey}).opaque;
+}
+
+void TextureCache::SmoothIfShrunk(const DrawStyle& style, std::span<const SDL_Vertex> vertices,
+                                  std::span<const int> indices) {
+  Entry& entry = _entries.at({style.texture->id, style.grey});
+  if (!entry.isFile || entry.mipmapped) return;
+  for (std::size_t corner = 0; corner < indices.size() && !entry.mipmapped; ++corner) {
+    const SDL_Vertex& from = vertices[indices[corner]];
+    const SDL_Vertex& to = vertices[indices[corner % 3 == 2 ? corner - 2 : corner + 1]];
+    const Vec2 pixels{to.position.x - from.position.x, to.position.y - from.position.y};
+    const Vec2 texels = Vec2{to.tex_coord.x - from.tex_coord.x, to.tex_coord.y - from.tex_coord.y} * entry.size;
+    entry.mipmapped = texels.Length() > pixels.Length() * kShrunk + 1;
+  }
+  if (entry.mipmapped) AddMipmaps(_renderer, entry.texture.get());
+}
+
 void TextureCache::ReleaseUnused() {
   std::erase_if(_entries, [this](const auto& item) { return item.second.lastFrame != _frame; });
 }
@@ -80,9 +104,7 @@ void TextureCache::Request(const DrawStyle& style) {
           return bitmap;
         }));
   } else {
-    Bitmap bitmap{source.width, source.height, source.pixels};
-    Finish(bitmap, style.grey, _premultiplied);
-    Upload(entry, bitmap);
+    UploadChangedBands(entry, style);
   }
 }
 
@@ -98,16 +120,39 @@ bool TextureCache::Collect(const DrawStyle& style, std::chrono::steady_clock::ti
   return true;
 }
 
-void TextureCache::Upload(Entry& entry, const Bitmap& bitmap) {
-  entry.texture.reset(
-      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+bool TextureCache::Create(Entry& entry, int width, int height) {
+  entry.texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
   if (!entry.texture) {
     Log::Warning("Cannot create a texture: {}", SDL_GetError());
-    return;
+    return false;
   }
-  SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-  if (entry.isFile) AddMipmaps(_renderer, entry.texture.get());
+  entry.size = {static_cast<float>(width), static_cast<float>(height)};
+  entry.mipmapped = false;
+  return true;
+}
+
+void TextureCache::Upload(Entry& entry, const Bitmap& bitmap) {
+  if (!Create(entry, bitmap.width, bitmap.height)) return;
+  SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * kBytesPerPixel);
+  entry.opaque = bitmap.IsOpaque();
+}
+
+// A new letter changes a few rows of a page of four megabytes.
+void TextureCache::UploadChangedBands(Entry& entry, const DrawStyle& style) {
+  const Texture& source = *style.texture;
+  if (!entry.texture && !Create(entry, source.width, source.height)) return;
+  const int pitch = source.width * kBytesPerPixel;
+  entry.bandHashes.resize((source.height + kBandRows - 1) / kBandRows);
+  for (int top = 0; top < source.height; top += kBandRows) {
+    const SDL_Rect area{0, top, source.width, std::min(kBandRows, source.height - top)};
+    const auto bytes = std::span(source.pixels).subspan(top * pitch, area.h * pitch);
+    const auto hash = std::hash<std::string_view>()({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    if (std::exchange(entry.bandHashes[top / kBandRows], hash) == hash) continue;
+    Bitmap band{area.w, area.h, {bytes.begin(), bytes.end()}};
+    Finish(band, style.grey, _premultiplied);
+    SDL_UpdateTexture(entry.texture.get(), &area, band.pixels.data(), pitch);
+  }
 }
 
 }  // namespace Korvane::Gushmore
