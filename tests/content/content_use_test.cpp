@@ -184,9 +184,16 @@ TEST_F(ContentUse, WhateverTheCodeAsksForExists) {
   const Names terms = Terms();
   const Names sounds = FilesIn("sounds");
   const Names templates = FilesIn("templates");
-  const std::map<std::string, const Names*> askedOf = {
-      {"Translate", &terms}, {"SetTerm", &terms},    {"Term", &terms},       {"ShowToast", &terms},
-      {"SetTitle", &terms},  {"SetMessage", &terms}, {"PlaySound", &sounds}, {"Template", &templates}};
+  const std::map<std::string, const Names*> askedOf = {{"Translate", &terms},
+                                                       {"SetTerm", &terms},
+                                                       {"Term", &terms},
+                                                       {"ShowToast", &terms},
+                                                       {"SetTitle", &terms},
+                                                       {"SetMessage", &terms},
+                                                       {"ShowOneButtonDialog", &terms},
+                                                       {"ShowTwoButtonsDialog", &terms},
+                                                       {"PlaySound", &sounds},
+                                                       {"Template", &templates}};
 
   std::set<const Names*> checked;
   for (const auto& [text, call, file] : Sources::Get().literals) {
