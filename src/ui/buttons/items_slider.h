@@ -14,6 +14,8 @@ class ItemsSlider final : public Component {
   void Declare(Fields& fields) override;
 
   bool Expanded() const { return _expanded; }
+  /// Slides there without raising the event.
+  void SetExpanded(bool expanded) { _expanded = expanded; }
   void SetExpanded(bool expanded, bool animated);
 
  private:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/widgets/button.h"
+#include "ui/dialogs/three_button_dialog.h"
 #include "ui/text/localized_text.h"
 
 namespace Korvane::Gushmore {
@@ -59,6 +60,7 @@ void ChooseCountView::SetResultTextKey(std::string format) {
 
 void ChooseCountView::UpdateView() {
   _countText->SetText(_countTextKey.empty() ? "{0:0}" : _countTextKey, _count);
+  Log::Info("[CCV] UpdateView : count {}, {} result line", _count, _resultValueText ? "with a" : "no");
   if (_rateText) _rateText->SetText(_rateTextKey, _rate);
   if (_resultValueText) _resultValueText->SetText(_resultTextKey, Result());
 }

@@ -23,10 +23,10 @@ void Keyboard::Declare(Fields& fields) {
 
 void Keyboard::Start() {
   for (int digit = 0; const Ref<Button>& button : _numberButtons) {
-    button->OnClick.Add(this, [this, digit] { OnNumberInput.Invoke(digit); });
+    button->OnClick.Add(this, [this, digit] { InputNumber(digit); });
     ++digit;
   }
-  _delButton->OnClick.Add(this, [this] { OnDeleteNumber.Invoke(); });
+  _delButton->OnClick.Add(this, &Keyboard::DeleteNumber);
   _hideButton->OnClick.Add(this, &Keyboard::Hide);
 }
 

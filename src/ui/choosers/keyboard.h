@@ -23,6 +23,9 @@ class Keyboard final : public Component {
   void Hide() { Slide(false, false); }
   void HideImmediately() { Slide(false, true); }
 
+  void InputNumber(int number) { OnNumberInput.Invoke(number); }
+  void DeleteNumber() { OnDeleteNumber.Invoke(); }
+
  private:
   void Awake() override { _visiblePosition = Self().AnchoredPosition(); }
   void Start() override;

@@ -61,6 +61,16 @@ Dialog& Dialog::AddHiddenHandler(Handler handler) {
   return *this;
 }
 
+Dialog& Dialog::RemoveShownHandler(const Tracked* owner) {
+  OnDialogShown.RemoveAll(owner);
+  return *this;
+}
+
+Dialog& Dialog::RemoveHiddenHandler(const Tracked* owner) {
+  OnDialogHidden.RemoveAll(owner);
+  return *this;
+}
+
 Dialog& Dialog::DisableHideArea() {
   if (const auto area = HideArea()) area->SetInteractable(false);
   return *this;

@@ -33,6 +33,9 @@ class Dialog : public Component {
 
   Dialog& AddShownHandler(Handler handler);
   Dialog& AddHiddenHandler(Handler handler);
+  /// Handlers are removed by their owner.
+  Dialog& RemoveShownHandler(const Tracked* owner);
+  Dialog& RemoveHiddenHandler(const Tracked* owner);
 
   /// A tap beside the panel no longer closes the dialog.
   Dialog& DisableHideArea();

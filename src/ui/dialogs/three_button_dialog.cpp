@@ -47,6 +47,11 @@ ThreeButtonDialog& ThreeButtonDialog::Listen(Event<>& answer, Action handler) {
   return *this;
 }
 
+ThreeButtonDialog& ThreeButtonDialog::Forget(Event<>& answer, const Tracked* owner) {
+  answer.RemoveAll(owner);
+  return *this;
+}
+
 void ThreeButtonDialog::Answer(const Event<>& answer, const char* name) {
   Log::Info("[CommonDialogController] {}", name);
   answer.Invoke();

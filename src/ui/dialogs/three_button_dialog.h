@@ -29,6 +29,10 @@ class ThreeButtonDialog : public Dialog {
   ThreeButtonDialog& AddNeutralHandler(Action handler) { return Listen(OnNeutral, std::move(handler)); }
   ThreeButtonDialog& AddNeutralAdsHandler(Action handler) { return Listen(OnNeutralAds, std::move(handler)); }
 
+  ThreeButtonDialog& RemovePositiveHandler(const Tracked* owner) { return Forget(OnPositive, owner); }
+  ThreeButtonDialog& RemoveNegativeHandler(const Tracked* owner) { return Forget(OnNegative, owner); }
+  ThreeButtonDialog& RemoveNeutralHandler(const Tracked* owner) { return Forget(OnNeutral, owner); }
+  ThreeButtonDialog& RemoveNeutralAdsHandler(const Tracked* owner) { return Forget(OnNeutralAds, owner); }
   ThreeButtonDialog& RemoveHideArea();
 
   Ref<Text> TxtTitle() const { return Title(); }
@@ -46,6 +50,7 @@ class ThreeButtonDialog : public Dialog {
  private:
   ThreeButtonDialog& Offer(const Ref<Button>& button, bool offered);
   ThreeButtonDialog& Listen(Event<>& answer, Action handler);
+  ThreeButtonDialog& Forget(Event<>& answer, const Tracked* owner);
   void Answer(const Event<>& answer, const char* name);
 
   Ref<Text> _txtMessage;

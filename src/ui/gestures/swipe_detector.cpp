@@ -1,6 +1,5 @@
 #include "ui/gestures/swipe_detector.h"
 
-#include <cmath>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -9,7 +8,7 @@ namespace Korvane::Gushmore {
 namespace {
 
 /// In world units.
-constexpr float kSwipeThreshold = 1.5F;
+constexpr float kGameSizeSwipeThreshold = 1.5F;
 
 }  // namespace
 
@@ -18,13 +17,13 @@ GUSHMORE_COMPONENT(SwipeDetector);
 void SwipeDetector::Update() {
   const std::vector<Touch> touches = Input::Touches();
   if (touches.empty() || !touches.front().ended) return;
-  const Vec2 way = touches.front().position - touches.front().pressPosition;
-  const float vertical = std::abs(way.y);
-  const float horizontal = std::abs(way.x);
-  if (vertical > kSwipeThreshold && vertical > horizontal) {
-    OnSwipe.Invoke(way.y > 0 ? SwipeDirection::Up : SwipeDirection::Down);
-  } else if (horizontal > kSwipeThreshold && horizontal > vertical) {
-    OnSwipe.Invoke(way.x > 0 ? SwipeDirection::Right : SwipeDirection::Left);
+  _way = touches.front().position - touches.front().pressPosition;
+  const float vertical = VerticalMove();
+  const float horizontal = HorizontalValMove();
+  if (vertical > kGameSizeSwipeThreshold && vertical > horizontal) {
+    OnSwipe.Invoke(_way.y > 0 ? SwipeDirection::Up : SwipeDirection::Down);
+  } else if (horizontal > kGameSizeSwipeThreshold && horizontal > vertical) {
+    OnSwipe.Invoke(_way.x > 0 ? SwipeDirection::Right : SwipeDirection::Left);
   }
 }
 

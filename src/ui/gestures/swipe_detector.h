@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 
@@ -12,8 +14,14 @@ class SwipeDetector final : public Component {
  public:
   Event<SwipeDirection> OnSwipe;
 
+  // How far the last lifted finger had gone, in world units.
+  float VerticalMove() const { return std::abs(_way.y); }
+  float HorizontalValMove() const { return std::abs(_way.x); }
+
  private:
   void Update() override;
+
+  Vec2 _way;
 };
 
 }  // namespace Korvane::Gushmore

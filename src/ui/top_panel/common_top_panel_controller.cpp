@@ -52,6 +52,10 @@ void ShowPremShop() {
   }
 }
 
+void MoveMap() { TravelTo(LocationType::MAP); }
+
+void MoveHome() { TravelTo(LocationType::HOME); }
+
 void TransferToBank() { TravelTo(CurrentLocation() == LocationType::HOME ? LocationType::BANK : LocationType::HOME); }
 
 void Remove(Ref<Object>& badge) {
@@ -107,8 +111,8 @@ void CommonTopPanelController::SetupNavigation() {
   SetupButton(_researchesItemsButton, [] { Dialogs().ShowResearchesListDialog(); });
   SetupButton(_constructorButton, [] { Dialogs().ShowConstructorDialog(); });
   SetupButton(_forgeButton, [] { Dialogs().ShowForgeDialog(); });
-  SetupButton(_mapButton, [] { TravelTo(LocationType::MAP); });
-  SetupButton(_homeButton, [] { TravelTo(LocationType::HOME); });
+  SetupButton(_mapButton, MoveMap);
+  SetupButton(_homeButton, MoveHome);
   SetupButton(_bankTransfer, TransferToBank);
   // The row closes up when a button's cell goes.
   if (LocationsContainer::Get(CurrentLocation()).upgrades.empty())
