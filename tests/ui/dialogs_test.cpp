@@ -6,6 +6,7 @@
 #include "support/game_test.h"
 #include "ui/choosers/choose_count_dialog.h"
 #include "ui/dialogs/beautiful_three_button_dialog.h"
+#include "ui/dialogs/common_scene.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
@@ -213,6 +214,27 @@ TEST_F(DialogsTest, ACountIsTypedOnTheKeypadAndAccepted) {
   Tap("accept");
   EXPECT_THAT(happened, ElementsAre("42"));
   EXPECT_FALSE(Layer().HasActiveDialog());
+}
+
+TEST_F(DialogsTest, ARemovedHandlerDoesNotRun) {
+  const auto dialog = Ask();
+  dialog->RemovePositiveHandler(this).RemoveHiddenHandler(this);
+  Tap("positive");
+  EXPECT_THAT(happened, IsEmpty());
+  EXPECT_FALSE(Layer().HasActiveDialog());
+}
+
+TEST_F(DialogsTest, AScenesOwnScriptCanTakeTheBackKey) {
+  struct Script final : CommonScene {
+    void OnBackKey() override { ++presses; }
+    int presses = 0;
+  };
+  Layer().GetObject()->Destroy();
+  const auto script = Object::Create("script")->Add<Script>();
+  Frames();
+  Back();
+  Wait(0.5);
+  EXPECT_EQ(script->presses, 1);
 }
 
 }  // namespace

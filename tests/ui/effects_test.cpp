@@ -2,9 +2,13 @@
 #include "ui/buttons/cross_toggle_button.h"
 #include "ui/buttons/items_slider.h"
 #include "ui/buttons/sprite_swap_2d_button.h"
+#include "ui/buttons/tint_2d_button.h"
 #include "ui/effects/game_moving_object.h"
+#include "ui/effects/game_scaling_object.h"
+#include "ui/effects/light.h"
 #include "ui/effects/resize_progress_bar.h"
 #include "ui/effects/yo_yo_effect.h"
+#include "ui/gestures/physics_2d_click_detector.h"
 #include "ui/gestures/swipe_detector.h"
 
 namespace Korvane::Gushmore {
@@ -118,6 +122,48 @@ TEST_F(EffectsTest, OnlyALongAndClearSwipeCounts) {
 
   EXPECT_THAT(swipes,
               ElementsAre(SwipeDirection::Up, SwipeDirection::Down, SwipeDirection::Right, SwipeDirection::Left));
+}
+
+TEST_F(EffectsTest, AScalerPassesNearItsMiddleScale) {
+  LoadScene(R"(<object name="prize"><GameScalingObject/></object>)");
+  Named<GameScalingObject>("prize")->Scale({0, 0}, {4, 4}, {2, 2}, nullptr);
+  RunFor(0.3);
+  EXPECT_THAT(Named("prize")->Scale(), IsAt(2.5, 2.5));
+  RunFor(0.5);
+  EXPECT_THAT(Named("prize")->Scale(), IsAt(2, 2));
+}
+
+TEST_F(EffectsTest, ALightPulsesBothItsRays) {
+  LoadScene(R"(<object name="light"><Light rays1="#a" rays2="#b"/>
+      <object name="a"><SpriteRenderer sprite="kit/glow"/></object>
+      <object name="b"><SpriteRenderer sprite="kit/glow"/></object></object>)");
+  for (const float alpha : {0.5F, 1.0F, 0.5F}) {
+    RunFor(0.4);
+    for (const char* rays : {"a", "b"}) EXPECT_NEAR(Named<Graphic>(rays)->GetColor().a, alpha, 0.1) << rays;
+  }
+}
+
+TEST_F(EffectsTest, ATintedButtonHasItsColourOnlyWhilePressed) {
+  LoadScene(R"(<object name="knob" size="2 2"><SpriteRenderer sprite="kit/knob"/>
+      <Tint2DButton pressedColor="gold"/></object>)");
+  const Color normal = Named<Graphic>("knob")->GetColor();
+  Down({});
+  EXPECT_NE(Named<Graphic>("knob")->GetColor(), normal);
+  Up();
+  EXPECT_EQ(Named<Graphic>("knob")->GetColor(), normal);
+}
+
+TEST_F(EffectsTest, ClicksCountOnlyWithinAColliderOrOnOpaquePixels) {
+  for (const char* shape :
+       {R"(<CircleCollider radius="1"/>)", R"(<Image sprite="icons/money"/><OpaqueClickButton/>)"}) {
+    LoadScene(Format(R"(<object name="coin" size="2 2">{0}<Physics2DClickDetector/></object>)", shape));
+    int clicks = 0;
+    Named<Physics2DClickDetector>("coin")->OnClick.Add(this, [&] { ++clicks; });
+    Tap({0.95F, 0.95F});
+    EXPECT_EQ(clicks, 0) << shape;
+    Tap({});
+    EXPECT_EQ(clicks, 1) << shape;
+  }
 }
 
 }  // namespace

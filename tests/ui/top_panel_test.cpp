@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <tuple>
+
 #include "core/boot/context.h"
 #include "core/extensions/game_extension_utils.h"
 #include "core/messaging/messenger.h"
 #include "core/premium/prem_purchase_utils.h"
 #include "core/reset/progress_reset_utils.h"
 #include "core/wallet/counter_manager.h"
+#include "extraction/upgrades/location_upgrade_utils.h"
 #include "extraction/upgrades/machine_upgrade_utils.h"
 #include "locations/table/location_utils.h"
 #include "support/game_test.h"
@@ -134,6 +138,63 @@ TEST_F(TopPanelTest, AButtonShakesAtHomeWhileItsUpgradeIsAffordable) {
   Context::Wallet().SetCounterValue(CounterType::MONEY, price);
   LoadScene("desert");
   EXPECT_FALSE(Shakes("pumpButton"));
+}
+
+TEST_F(TopPanelTest, TheBankAndBarrelButtonsShakeFromTheirOwnThresholds) {
+  Play();
+  const double enoughOil = std::ceil(MachineUpgradeUtils::GetMinUpgradePrice() / 0.36);
+  const std::tuple<const char*, CounterType, double> cases[] = {
+      {"transferButton", CounterType::OIL, enoughOil},
+      {"upgradesButton", CounterType::MONEY, LocationUpgradeUtils::GetMinUpgradePrice()}};
+  for (const auto& [button, currency, enough] : cases) {
+    Context::Wallet().SetCounterValue(currency, enough - 2);
+    EXPECT_FALSE(Shakes(button)) << button;
+    Context::Wallet().SetCounterValue(currency, enough);
+    EXPECT_TRUE(Shakes(button)) << button;
+  }
+}
+
+TEST_F(TopPanelTest, EachButtonOpensItsDialogAndTheBackKeyClosesIt) {
+  Play("mid");
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"home", "tasksButton", "TasksListDialog"},
+      {"home", "chestsButton", "ChestsDialog"},
+      {"home", "settingsButton", "SettingsDialog"},
+      {"home", "shopButton", "PremShopDialog"},
+      {"home", "vipButton", "PremShopDialog"},
+      {"mine", "shopButton", "MinePremShopDialog"},
+      {"laboratory", "researchesButton", "ResearchItemsDialog"},
+      {"laboratory", "constructorButton", "ConstructorDialog"},
+      {"forge", "forgeButton", "ForgeDialog"}};
+  for (const auto& [scene, button, dialog] : cases) {
+    if (Scenes::ActiveName() != scene) LoadScene(scene);
+    Tap(button);
+    EXPECT_THAT(Dialogs(), testing::ElementsAre(dialog));
+    Back();
+    Wait(0.1);
+    EXPECT_THAT(Dialogs(), testing::IsEmpty()) << button;
+  }
+}
+
+TEST_F(TopPanelTest, TheTaskBannerLeavesTheStripToWhatStandsThere) {
+  Play("mid");
+  const auto drop = [] {
+    return Scenes::FindNamed("strip")->Position().y - Scenes::FindNamed("taskBannerAnchor")->Position().y;
+  };
+  EXPECT_NEAR(drop(), 0, 0.01);
+  Scenes::FindNamed("progressReset")->Find("reset")->SetActive(true);
+  Frames();
+  EXPECT_GT(drop(), 1.04);
+  LoadScene("laboratory");
+  EXPECT_GT(drop(), 1.04);
+}
+
+TEST_F(TopPanelTest, OfflineInChinaThereIsNoShop) {
+  options.launch.language = "zh";
+  Play("mid");
+  EXPECT_TRUE(CanTap("chestsButton"));
+  EXPECT_FALSE(CanTap("shopButton"));
+  EXPECT_FALSE(CanTap("vipButton"));
 }
 
 }  // namespace
