@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/log.h"
 #include "engine/widgets/button.h"
-#include "ui/dialogs/three_button_dialog.h"
 #include "ui/text/localized_text.h"
 
 namespace Korvane::Gushmore {
