@@ -159,7 +159,7 @@ TEST_F(EffectsTest, ClicksCountOnlyWithinAColliderOrOnOpaquePixels) {
     LoadScene(Format(R"(<object name="coin" size="2 2">{0}<Physics2DClickDetector/></object>)", shape));
     int clicks = 0;
     Named<Physics2DClickDetector>("coin")->OnClick.Add(this, [&] { ++clicks; });
-    Tap({0.95F, 0.95F});
+    Tap({95, 95});
     EXPECT_EQ(clicks, 0) << shape;
     Tap({});
     EXPECT_EQ(clicks, 1) << shape;

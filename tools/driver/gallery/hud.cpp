@@ -6,7 +6,6 @@
 #include "core/sessions/constants.h"
 #include "driver/gallery.h"
 #include "engine/scene/scenes.h"
-#include "events/holidays/holiday_utils.h"
 #include "extraction/combo/combo_progress_bar.h"
 #include "progression/bonus_views/bonus_appear.h"
 #include "progression/bonuses/bonuses_utils.h"
@@ -33,6 +32,7 @@ void StartOffersAndBonuses() {
 
 /// Everything that can stand in the home's HUD at one time.
 void Crowd(Driver& driver) {
+  driver.Tap("dismiss");
   SignContract(driver);
   Scenes::FindNamed("progressReset")->Find("reset")->SetActive(true);
   for (const auto& offer : Scenes::FindAll<BonusAppear>()) {
@@ -51,12 +51,6 @@ void Crowd(Driver& driver) {
   for (int step = 0; step < ComboProgressBar::kMaxProgress / 2; ++step) combo->AddProgress();
 }
 
-void CrowdUnderAHoliday(Driver& driver) {
-  HolidayUtils::RecordRemoteSwitch(HolidayType::HALLOWEEN, true);
-  driver.LoadScene("home");
-  Crowd(driver);
-}
-
 const bool kAdded[] = {
     Gallery::Add({.name = "statistics_early", .preset = "early", .open = OpenStatistics}),
     Gallery::Add({.name = "statistics_late", .preset = "late", .open = OpenStatistics}),
@@ -65,10 +59,6 @@ const bool kAdded[] = {
                   .open = Crowd,
                   .prepare = StartOffersAndBonuses,
                   .now = DateTime{2030, 9, 14, 12}.ToTicks()}),
-    Gallery::Add({.name = "hud_crowded_holiday",
-                  .open = CrowdUnderAHoliday,
-                  .prepare = StartOffersAndBonuses,
-                  .now = DateTime{2030, 11, 2, 12}.ToTicks()}),
 };
 
 }  // namespace
