@@ -22,6 +22,6 @@ void NoAdsDialog::Start() {
   _buy->GetButton().OnClick.Add(this, [this] { PremBoughtDialog::BuyFrom(*this, _purchaseType); });
 }
 
-void OilDialogsContainer::ShowNoAds() { Open<NoAdsDialog>("dialogs/no ads"); }
+void OilDialogsContainer::ShowNoAds() { Open<NoAdsDialog>("dialogs/no_ads"); }
 
 }  // namespace Korvane::Gushmore

@@ -70,7 +70,7 @@ void NoMoneyDialog::GoToShop() {
 }
 
 void OilDialogsContainer::ShowNoMoneyDialog(double moneyLeft, Action onPositive, Action onNegative) {
-  Open<NoMoneyDialog>("dialogs/no_money_dialog (1)",
+  Open<NoMoneyDialog>("dialogs/no_money_dialog",
                       [&](NoMoneyDialog& dialog) { dialog.Setup(moneyLeft, onPositive, onNegative); });
 }
 
