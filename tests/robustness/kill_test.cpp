@@ -59,7 +59,7 @@ class SlowKillTest : public GameTest {
     TapWhenReady("pumpButton");
     TapWhenReady("buy");
     WaitUntil(HasBought);
-    Wait(0.3);
+    Wait(1);
   }
 
   void Sell() {
@@ -68,21 +68,18 @@ class SlowKillTest : public GameTest {
     while (!HasDialog("SellOilDialog")) TapWhenReady("window1/booth");
     TapWhenReady("answers/sell");
     WaitUntil(HasSold);
-    Wait(0.3);
+    Wait(1);
   }
 
   /// In real time, or else flat out and writing every frame, so that the kill lands inside a transaction.
-  [[noreturn]] void TradeUntilKilled(bool inRealTime) {
+  [[noreturn]] void TradeUntilKilled(bool inRealTime, bool sells) {
     try {
       Play();
       Engine::OnFrameEnd().Add(Action::Unowned([stamp = lastFrame, inRealTime] {
         *stamp = Context::DataHelper().SetLong("test.frame", Milliseconds());
         inRealTime ? std::this_thread::sleep_for(16ms) : Context::DataHelper().Data().WriteSoon();
       }));
-      while (true) {
-        Sell();
-        Buy();
-      }
+      for (;; sells = !sells) sells ? Sell() : Buy();
     } catch (const std::exception& failure) {
       std::cerr << failure.what() << '\n';
     }
@@ -101,10 +98,10 @@ TEST_F(SlowKillTest, AKilledGameKeepsWholeTradesAndAllButItsLastMoments) {
     *lastFrame = 0;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) TradeUntilKilled(inRealTime);
+    if (child == 0) TradeUntilKilled(inRealTime, chance() % 2 == 0);
     for (int wait = 0; wait < 6000 && *lastFrame == 0; ++wait) std::this_thread::sleep_for(10ms);
     const std::int64_t firstFrame = *lastFrame;
-    std::this_thread::sleep_for(1ms * (chance() % (inRealTime ? 7000 : 700)));
+    std::this_thread::sleep_for(1ms * (chance() % (inRealTime ? 8000 : 400)));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);

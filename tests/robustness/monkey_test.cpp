@@ -48,8 +48,10 @@ TEST_F(SlowMonkeyTutorial, CanBeFinishedAfterAMonkeyAtEveryStep) {
   Monkey monkey(*this, GTEST_FLAG_GET(shuffle) ? run.random_seed() : 1);
   onNewStep = [&](Step) {
     monkey.Play(8);
-    // The script does not scroll the map back.
-    if (SceneName() == Game::kFirstScene || SceneName() == "map") BootInto("home");
+    Wait(1);
+    // The script neither scrolls the map back nor knows the way out of the event.
+    const std::string scene = SceneName();
+    if (scene == Game::kFirstScene || scene == "map" || scene == "sand_dunes") BootInto("home");
   };
   StartNewGame();
   PlayUntil();
