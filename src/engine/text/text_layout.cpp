@@ -6,6 +6,9 @@ namespace Korvane::Gushmore {
 namespace {
 
 constexpr float kSpriteGap = 0.07F;
+/// Added to the font's own space, which outlines would all but close.
+constexpr float kWordGap = 0.06F;
+constexpr int kBalancingSteps = 5;
 /// In canvas units: a box cut to the measured size must not fail by rounding.
 constexpr float kTolerance = 0.05F;
 
@@ -17,6 +20,7 @@ TextLayout::TextLayout(std::string_view text) : _markup(Markup::Parse(text)), _s
     FontSource& font = FontSource::Instance();
     if (previous != 0 && letter != 0) _starts.back() += font.Kerning(previous, letter);
     _starts.push_back(_starts.back() + (sprite ? SpriteRect(sprite).max.x + kSpriteGap : font.Advance(letter)));
+    if (letter == U' ') _starts.back() += kWordGap;
     previous = letter;
   }
 }
@@ -35,7 +39,21 @@ void TextLayout::Fit(const Limits& limits) {
     _lines = Break(_fontSize, limits.wrap ? limits.box.x : 0);
     const Vec2 needed = Extent(_lines) * _fontSize;
     _overflows = exceeds(needed.x, limits.box.x) || exceeds(needed.y, limits.box.y);
-    if (!_overflows || _fontSize <= limits.minSize) return;
+    if (!_overflows || _fontSize <= limits.minSize) break;
+  }
+  if (!limits.wrap || _lines.size() < 2) return;
+
+  // The narrowest width that needs no more lines evens them out, so that no word is left alone on the last one.
+  float tooNarrow = limits.box.x / 2;
+  float wideEnough = limits.box.x;
+  for (int step = 0; step < kBalancingSteps; ++step) {
+    const float width = (tooNarrow + wideEnough) / 2;
+    if (auto lines = Break(_fontSize, width); lines.size() == _lines.size()) {
+      _lines = std::move(lines);
+      wideEnough = width;
+    } else {
+      tooNarrow = width;
+    }
   }
 }
 
