@@ -8,9 +8,24 @@ namespace {
 constexpr float kSpriteGap = 0.07F;
 /// Added to the font's own space, which outlines would all but close.
 constexpr float kWordGap = 0.06F;
+constexpr float kThousandsGap = 0.2F;
+constexpr std::size_t kFewestGroupedDigits = 5;
 constexpr int kBalancingSteps = 5;
 /// In canvas units: a box cut to the measured size must not fail by rounding.
 constexpr float kTolerance = 0.05F;
+
+/// Whether a group of thousands ends at this symbol of a long whole number.
+bool EndsThousands(const Markup& markup, std::size_t index) {
+  const auto& symbols = markup.symbols;
+  const auto isDigit = [&](std::size_t at) { return symbols[at].letter >= U'0' && symbols[at].letter <= U'9'; };
+  if (!isDigit(index)) return false;
+  std::size_t first = index;
+  while (first > 0 && isDigit(first - 1)) --first;
+  std::size_t last = index;
+  while (last + 1 < symbols.size() && isDigit(last + 1)) ++last;
+  const bool isFraction = first > 0 && symbols[first - 1].letter == U'.';
+  return !isFraction && last - first + 1 >= kFewestGroupedDigits && last > index && (last - index) % 3 == 0;
+}
 
 }  // namespace
 
@@ -21,6 +36,7 @@ TextLayout::TextLayout(std::string_view text) : _markup(Markup::Parse(text)), _s
     if (previous != 0 && letter != 0) _starts.back() += font.Kerning(previous, letter);
     _starts.push_back(_starts.back() + (sprite ? SpriteRect(sprite).max.x + kSpriteGap : font.Advance(letter)));
     if (letter == U' ') _starts.back() += kWordGap;
+    if (EndsThousands(_markup, _starts.size() - 2)) _starts.back() += kThousandsGap;
     previous = letter;
   }
 }

@@ -87,6 +87,23 @@ TEST_F(TextTest, WrapsThenShrinksThenOverflows) {
   }
 }
 
+TEST_F(TextTest, NoWordIsLeftAloneOnTheLastLine) {
+  TextLayout layout("oil oil oil oil oil oil");
+  layout.Fit({{layout.Measure(30, 0).x - 1, 0}, 30, 21, true});
+  ASSERT_EQ(layout.Lines().size(), 2U);
+  EXPECT_NEAR(layout.Width(layout.Lines()[0]), layout.Width(layout.Lines()[1]), 10);
+}
+
+TEST_F(TextTest, LongWholeNumbersStandInThousands) {
+  const auto width = [](const char* text) { return TextLayout(text).Measure(100, 0).x; };
+  const float digit = width("00") - width("0");
+  const float gap = width("00000") - width("0000") - digit;
+  EXPECT_GT(gap, 10);
+  EXPECT_NEAR(width("0000"), width("0") + 3 * digit, 0.1);
+  EXPECT_NEAR(width("0000000"), width("0") + 6 * digit + 2 * gap, 0.1);
+  EXPECT_NEAR(width("0.00000"), width("0.0") + 4 * digit, 0.1);
+}
+
 TEST_F(TextTest, PairsAreKerned) {
   const auto width = [](const char* text) { return TextLayout(text).Measure(100, 0).x; };
   EXPECT_LT(width("AV"), width("A") + width("V") - 1);
