@@ -14,6 +14,9 @@ namespace Korvane::Gushmore {
 namespace {
 
 constexpr int kMouseFinger = 0;
+/// The right button keeps a second finger where it was pressed, for the pumps that take two hands.
+constexpr int kRestingFinger = 1;
+constexpr int kFirstTouchFinger = 2;
 
 /// From fractions of the window to the game's pixels.
 Vec2 ToGamePixel(Window& window, Vec2 share) {
@@ -29,11 +32,18 @@ Vec2 MousePixel(Window& window, int x, int y) {
 void HandleFinger(Window& window, const SDL_TouchFingerEvent& event) {
   // A touchpad reports fingers too, but they belong to no window.
   if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-  const int finger = kMouseFinger + 1 + static_cast<int>(event.fingerId & 0xFFFFFF);
+  const int finger = kFirstTouchFinger + static_cast<int>(event.fingerId & 0xFFFFFF);
   const Vec2 pixel = ToGamePixel(window, {event.x, event.y});
   if (event.type == SDL_FINGERDOWN) Input::PointerDown(finger, pixel);
   if (event.type == SDL_FINGERMOTION) Input::PointerMove(finger, pixel);
   if (event.type == SDL_FINGERUP) Input::PointerUp(finger);
+}
+
+void HandleMouseButton(Window& window, const SDL_MouseButtonEvent& event) {
+  if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT) return;
+  const int finger = event.button == SDL_BUTTON_LEFT ? kMouseFinger : kRestingFinger;
+  if (event.type == SDL_MOUSEBUTTONUP) return Input::PointerUp(finger);
+  Input::PointerDown(finger, MousePixel(window, event.x, event.y));
 }
 
 void HandleKey(Game& game, const SDL_KeyboardEvent& event) {
@@ -74,14 +84,11 @@ void Handle(Window& window, Game& game, const SDL_Event& event) {
     case SDL_FINGERUP:
       return HandleFinger(window, event.tfinger);
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button != SDL_BUTTON_LEFT) return;
-      return Input::PointerDown(kMouseFinger, MousePixel(window, event.button.x, event.button.y));
+    case SDL_MOUSEBUTTONUP:
+      return HandleMouseButton(window, event.button);
     case SDL_MOUSEMOTION:
       if ((event.motion.state & SDL_BUTTON_LMASK) == 0) return;
       return Input::PointerMove(kMouseFinger, MousePixel(window, event.motion.x, event.motion.y));
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT) return;
-      return Input::PointerUp(kMouseFinger);
     case SDL_MOUSEWHEEL:
       return Input::Wheel(MousePixel(window, event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
     default:
