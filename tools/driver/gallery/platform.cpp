@@ -33,7 +33,7 @@ void ShowWhileSignedOut(Driver& driver) {
 const bool kAdded[] = {
     Gallery::Add({.name = "platform_rewarded", .open = [](Driver&) { StartedAdverts().ShowRewarded(); }}),
     Gallery::Add({.name = "platform_interstitial", .open = ShowInterstitial}),
-    Gallery::Add({.name = "platform_banner", .open = ShowBanner}),
+    Gallery::Add({.name = "platform_banner", .scene = "bank", .open = ShowBanner}),
     Gallery::Add({.name = "platform_store_unavailable", .open = Purchase}),
     Gallery::Add({.name = "platform_store_sandbox", .open = Purchase, .settings = R"({"store": "sandbox"})"}),
     Gallery::Add(
