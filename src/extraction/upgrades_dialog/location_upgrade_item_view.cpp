@@ -4,6 +4,7 @@
 
 #include "core/analytics/amplitude_event_sender.h"
 #include "core/boot/context.h"
+#include "engine/base/numbers.h"
 #include "engine/widgets/button.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "extraction/upgrades/upgrade_info_setup.h"
@@ -55,7 +56,7 @@ void LocationUpgradeItemView::ReportTap(int number) const {
     Context::Analytics().SendEvent(
         AmplitudeEventsKeys::barrel_upgrade,
         {{AmplitudeParameter::upgrade_index, number},
-         {AmplitudeParameter::upgrade_lvl, LocationUpgradeUtils::GetUpgradesCount(_type) + 1}});
+         {AmplitudeParameter::upgrade_lvl, SaturatingAdd(LocationUpgradeUtils::GetUpgradesCount(_type), 1)}});
   } else {
     Context::Analytics().SendEvent(
         AmplitudeEventsKeys::location_upgrade,

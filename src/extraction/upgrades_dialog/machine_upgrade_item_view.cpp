@@ -4,6 +4,7 @@
 
 #include "core/analytics/amplitude_event_sender.h"
 #include "core/boot/context.h"
+#include "engine/base/numbers.h"
 #include "extraction/upgrades/machine_upgrade_utils.h"
 #include "extraction/upgrades/upgrade_info_setup.h"
 #include "extraction/upgrades_dialog/caracteristics_item.h"
@@ -30,9 +31,10 @@ void MachineUpgradeItemView::Setup(const MachineUpgrade& upgrade, int position, 
 const MachineUpgrade& MachineUpgradeItemView::GetUpgrade() const { return MachineUpgradesContainer::Get(_type); }
 
 void MachineUpgradeItemView::ReportTap(int number) const {
-  Context::Analytics().SendEvent(AmplitudeEventsKeys::pump_upgrade,
-                                 {{AmplitudeParameter::upgrade_index, number},
-                                  {AmplitudeParameter::upgrade_lvl, MachineUpgradeUtils::GetUpgradesCount(_type) + 1}});
+  Context::Analytics().SendEvent(
+      AmplitudeEventsKeys::pump_upgrade,
+      {{AmplitudeParameter::upgrade_index, number},
+       {AmplitudeParameter::upgrade_lvl, SaturatingAdd(MachineUpgradeUtils::GetUpgradesCount(_type), 1)}});
 }
 
 }  // namespace Korvane::Gushmore
