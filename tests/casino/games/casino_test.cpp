@@ -193,7 +193,11 @@ TEST_F(CasinoTest, RoulettePaysForThePocketThatTheBallIsSeenIn) {
     const std::array<int, 10> prizes{10, 3, 0, 0, 3, 0, 0, 12, 0, 0};
     const int prize = prizes.at(NumberBesideBall());
     ASSERT_EQ(won, prize > 0);
-    if (won) Taps({"neutral"});
+    if (won) {
+      Wait(0.3);
+      EXPECT_EQ(TextOf("value/label"), Concat("+", prize));
+      Tap("neutral");
+    }
     Wait(2);
     EXPECT_EQ(Has(CASINO_TOKENS), before - 3 + prize);
   }
