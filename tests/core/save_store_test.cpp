@@ -10,6 +10,7 @@
 #include "core/save/sqlite_data_container.h"
 #include "engine/base/errors.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "platform/files/files.h"
 #include "support/sqlite_file.h"
 #include "support/temp_folder.h"
@@ -140,7 +141,11 @@ TEST_F(SaveStoreTest, ARejectedRowDoesNotTakeItsBatchWithIt) {
   SqliteFile(file).Run("CREATE TABLE HashedLong (PrefName PRIMARY KEY CHECK (PrefName != 'b'), Value, Hash)");
   Open();
   for (const char* key : {"a", "b", "c"}) store->SetLong(key, 1);
+  Log::SetLevel(Log::Level::Warning);
+  testing::internal::CaptureStderr();
   store->Data().Flush();
+  Log::SetLevel(Log::Level::Error);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("rejected \"b\""));
   EXPECT_EQ(StoredLongs(), "a=1 c=1");
 }
 
