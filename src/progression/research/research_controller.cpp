@@ -11,11 +11,16 @@ namespace {
 // Looking at the clock, not waiting out a delay, also covers a suspended game and a save loaded from the cloud.
 constexpr float kCheckSeconds = 1;
 
+// A finished research gives up its start time, as it does when its row ends it: otherwise, once a progress reset
+// has taken its item away, it would look still running and hand the item back unpaid.
 void CompleteDueResearches() {
   for (const Research& research : ResearchesContainer::GetAll()) {
-    if (!ResearchUtils::IsDue(research.type)) continue;
-    ResearchUtils::SetCompleted(research.type, true);
-    ResearchUtils::SetCompleteMessageShown(research.type);
+    if (ResearchUtils::IsDue(research.type)) {
+      ResearchUtils::SetCompleted(research.type, true);
+      ResearchUtils::SetCompleteMessageShown(research.type);
+    }
+    if (ResearchUtils::GetResearchStartTime(research.type) > 0 && ResearchUtils::IsCompleted(research))
+      ResearchUtils::ResetResearchStartTime(research.type);
   }
 }
 

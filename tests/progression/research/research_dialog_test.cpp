@@ -69,6 +69,25 @@ TEST_F(ResearchDialogTest, AResearchRepeatedAfterAProgressResetCompletesInTheBac
   EXPECT_TRUE(MachineUtils::IsMachineOwned(MachineType::CLICK));
 }
 
+TEST_F(ResearchDialogTest, AResearchFinishedInTheBackgroundIsLostToAProgressReset) {
+  Play("mid", "laboratory", [] {
+    ResearchUtils::StartResearch(ResearchType::PUMP_CLICK);
+    ResearchUtils::StartResearch(ResearchType::BARREL_CLICK);
+  });
+  Restart(1800, "laboratory");
+  HomeContainerUtils::SetHomeContainerOwned(HomeContainerType::CLICK, true);
+  Restart(1801, "laboratory");
+  ASSERT_TRUE(MachineUtils::IsMachineOwned(MachineType::CLICK));
+
+  ProgressResetUtils::ResetProgress();
+  EXPECT_EQ(ResearchUtils::GetAndUpdateState(ResearchType::PUMP_CLICK), ResearchState::UNLOCKED);
+  EXPECT_EQ(ResearchUtils::GetAndUpdateState(ResearchType::BARREL_CLICK), ResearchState::UNLOCKED);
+  OpenList();
+  Frames(2);
+  EXPECT_FALSE(MachineUtils::IsMachineOwned(MachineType::CLICK));
+  EXPECT_FALSE(HomeContainerUtils::IsHomeContainerOwned(HomeContainerType::CLICK));
+}
+
 TEST_F(ResearchDialogTest, AShortenedCountdownEndsTheResearchSooner) {
   Play("mid", "laboratory", [] { ResearchUtils::StartResearch(ResearchType::PUMP_CLICK); });
   OpenList();
