@@ -65,7 +65,10 @@ void TaskNotice::FixedUpdate() {
   }
   if (_state != State::Shown) return;
 
-  if (const auto collecting = _taskOrder.front().task.As<const CollectingTask>()) _banner->UpdateProgress(*collecting);
+  const Ref<const Task>& shown = _taskOrder.front().task;
+  if (const auto collecting = shown.As<const CollectingTask>()) _banner->UpdateProgress(*collecting);
+  // A goal that the tutorial drops while it is up has nobody left to take it down.
+  if (std::isinf(_timeToShow) && !shown->IsActive()) _timeToShow = 0;
   _timeToShow -= Time::kFixedStepSeconds;
   if (_timeToShow > 0) return;
   _taskOrder.erase(_taskOrder.begin());

@@ -112,6 +112,12 @@ TEST_F(TaskNoticeTest, NeitherADroppedGoalNorTheGoalOfAReplacedSaveBlocksTheBann
   LocationUtils::SetOpened(LocationType::SEA, true);
   UntilShown("Open the sea");
 
+  goals.SetNotice(BUY_BARREL);
+  UntilShown("Buy a barrel");
+  goals.RemoveAllTaskSilent();
+  LocationUtils::SetOpened(LocationType::MOON, true);
+  UntilShown("Open the Moon");
+
   goals.SetNotice(GO_TO_MAP);
   UntilShown("Open the map");
   TaskUtils::SetCurrentTask(NONE);
