@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "progression/tasks/task_builder.h"
 
 namespace Korvane::Gushmore {
@@ -247,7 +249,11 @@ std::vector<TaskQueue> BuildQueues() {
 
 const TaskQueue& TasksContainer::GetQueue(TaskType type) {
   const auto queue = std::ranges::find(GetAll(), type, &TaskQueue::Type);
-  if (queue == GetAll().end()) throw std::out_of_range(Format("[TasksContainer] getting task {0}", type));
+  if (queue == GetAll().end()) {
+    const std::string message = Format("[TasksContainer] getting task {0}", type);
+    Log::Info("{0}", message);
+    throw std::out_of_range(message);
+  }
   return *queue;
 }
 
