@@ -35,7 +35,9 @@ void AnnounceCompletion(Driver& driver) {
 }
 
 void ShowGoal(Driver& driver) {
-  Context::Wallet().SetCounterValue(CounterType::MONEY, 90);
+  constexpr double kSavedUp = 90;
+  CounterManager& wallet = Context::Wallet();
+  wallet.AppendCounterValue(CounterType::MONEY, kSavedUp - wallet.GetCounterValue(CounterType::MONEY));
   TutorNoticeController().SetNotice(TaskType::BUY_DESERT);
   driver.Wait(0.5);
 }
