@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/content/content.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "platform/pictures/bitmap.h"
 #include "platform/platform.h"
@@ -87,6 +88,7 @@ TEST_F(DriverTest, OnlyALoopbackAddressMakesTheNetworkReachable) {
 TEST_F(DriverTest, TheConsoleLooksTapsAndReads) {
   StartInScene();
   The<Button>().OnClick.Add(Action::Unowned([] { Context::DataHelper().AppendLong("taps", 1); }));
+  const int live = Scenes::CountObjects();
   const auto answers = Console("look\ntap buy\ntap 200 200\ntap 500 200\nget taps\nfind Graphic\nquit\nwait 1");
   ASSERT_EQ(answers.size(), 7U);
   EXPECT_TRUE(clean);
@@ -94,6 +96,7 @@ TEST_F(DriverTest, TheConsoleLooksTapsAndReads) {
   EXPECT_EQ(answers[0].at("controls").at(0).at("rect"), Json({100, 150, 200, 100}));
   EXPECT_EQ(answers[0].at("texts").at(0).at("term"), "platform_store");
   EXPECT_EQ(answers[0].at("texts").at(0).at("overflows"), true);
+  EXPECT_EQ(answers[0].at("objects"), live);
   EXPECT_EQ(answers[4].at("long"), 2);
   EXPECT_EQ(answers[4].at("double"), nullptr);
   EXPECT_EQ(answers[5].at("objects").size(), 5U);

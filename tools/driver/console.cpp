@@ -59,6 +59,7 @@ Json ToJson(const std::variant<Types...>& value) {
 void Look(Driver& driver, const Arguments&, Json& answer) {
   answer["scene"] = driver.SceneName();
   answer["dialogs"] = driver.Dialogs();
+  answer["objects"] = Scenes::CountObjects();
   answer["texts"] = Json::array();
   for (const VisibleText& text : Inspector::Texts()) {
     Json entry = {{"text", text.text}, {"path", text.path}, {"rect", ToJson(text.rect)}, {"overflows", text.overflows}};
