@@ -52,13 +52,16 @@ TEST_F(Background, TheBarrelsRateFactorCountsOnlyWhilePlaying) {
   EXPECT_EQ(Filling(), 36);
   Away(10 * kTicksPerSecond);
   EXPECT_EQ(Filling(), 136);
-  EXPECT_EQ(Containers().GetMinSecondsToFill(), 86);
+  EXPECT_EQ(Containers().GetMinSecondsToFill(), 136) << "away, the plain rate fills the silver barrel's volume";
   EXPECT_FALSE(Containers().HasAtLeastOneFull());
+  ContainerUtils::ChangeContainerProductsCount(kHome, 1064, 1500);
+  EXPECT_EQ(Containers().GetMinSecondsToFill(), 30) << "past the plain volume";
 
   Away(kTicksPerDay);
   Play(1);
   EXPECT_EQ(Filling(), 1500);
   EXPECT_TRUE(Containers().HasAtLeastOneFull());
+  EXPECT_EQ(Containers().GetMinSecondsToFill(), 0);
 
   HomeContainerUtils::SetActiveHomeContainer(HomeContainerType::NORMAL);
   Play(1);

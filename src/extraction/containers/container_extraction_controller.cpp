@@ -141,10 +141,9 @@ void ContainerExtractionController::CheckForAfkExtraction() {
   _away = false;
   for (const auto& [type, data] : _containers) {
     if (ContainerUtils::GetContainerStartTime(type) <= 0) continue;
-    // Unlike the tick, this ignores the barrel's rate factor and takes the volume in single precision.
-    const float volume = static_cast<float>(ContainerUtils::GetContainerVolume(type)) *
-                         static_cast<float>(ContainerUtils::GetVolumeBonus(type));
-    ContainerUtils::ChangeContainerProductsCount(type, ContainerUtils::GetLeaveExtraction(type), Saturate(volume));
+    // Unlike the tick, this ignores the barrel's rate factor.
+    ContainerUtils::ChangeContainerProductsCount(type, ContainerUtils::GetLeaveExtraction(type),
+                                                 ContainerUtils::GetAwayVolume(type));
   }
 }
 

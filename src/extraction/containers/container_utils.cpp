@@ -66,7 +66,15 @@ std::int64_t ContainerUtils::SecondsToFill(ContainerType type) {
   const LocationUpgradeType storage = LocationUpgradeUtils::ConvertContainerTypeToUpgrade(type);
   if (storage == LocationUpgradeType::NONE || LocationUpgradeUtils::GetUpgradesCount(storage) == 0) return 0;
   const std::int64_t rate = GetContainerExtraction(type);
-  return rate == 0 ? 0 : SaturatingSubtract(GetContainerVolume(type), GetContainerFilling(type)) / rate;
+  if (rate == 0) return 0;
+  // Away, the barrel fills at the plain rate up to its own volume, so the reminder must neither come early nor,
+  // once past the plain volume, go negative and hide every other container's.
+  const std::int64_t room = SaturatingSubtract(GetAwayVolume(type), GetContainerFilling(type));
+  return std::max<std::int64_t>(room, 0) / rate;
+}
+
+std::int64_t ContainerUtils::GetAwayVolume(ContainerType type) {
+  return Saturate(static_cast<float>(GetContainerVolume(type)) * static_cast<float>(GetVolumeBonus(type)));
 }
 
 std::int64_t ContainerUtils::GetContainerExtraction(const LocationUpgradeCounts& upgrades) {

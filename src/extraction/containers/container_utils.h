@@ -22,8 +22,10 @@ class ContainerUtils final {
   /// How long ago the game was left.
   static Ticks GetLeaveTime(ContainerType type);
   static std::int64_t GetLeaveExtraction(ContainerType type);
-  /// 0 for a container that does not fill; negative when a bigger barrel holds more than the plain volume.
+  /// Until the container is full while the game is away; 0 for one that is full or does not fill.
   static std::int64_t SecondsToFill(ContainerType type);
+  /// What the container holds while the game is away: the home barrel's volume factor counts, in single precision.
+  static std::int64_t GetAwayVolume(ContainerType type);
 
   /// Oil per second.
   static std::int64_t GetContainerExtraction(const LocationUpgradeCounts& upgrades);
