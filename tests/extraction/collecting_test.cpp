@@ -73,6 +73,17 @@ TEST_F(CollectingTest, TheBarrelFillsOnlineAndAwayAndIsCollectedAfterTheCountdow
   EXPECT_FALSE(HasDialog("CollectOilDialog"));
 }
 
+TEST_F(CollectingTest, ABarrelSwappedWhileItsDialogIsOpenIsStillCollected) {
+  Play("early", "home", TurnAdvertsOff);
+  FillByLeaving();
+  TapAndWait("home_barrel");
+  HomeContainerUtils::SetActiveHomeContainer(HomeContainerType::BRONZE);
+  Wait(0.5);
+  Tap("ok");
+  EXPECT_GE(Oil(), 3 * 200);
+  EXPECT_LE(Filling(), 1);
+}
+
 TEST_F(CollectingTest, AWatchedVideoTriplesOneCollectionEvenAfterARestart) {
   Play("early");
   WaitForAdverts(*this);

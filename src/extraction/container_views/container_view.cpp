@@ -18,6 +18,12 @@ namespace {
 
 constexpr float kEffectSeconds = 5;
 
+void Collect(ContainerType type, std::int64_t multiplier) {
+  PlaySound("barrel_drop", 20);
+  const auto collected = BackgroundGameContext::ContainerExtractionController()->Collect(type, multiplier);
+  if (collected.ruby) Scenes::Find<MachineExtractionController>()->DropDiamond();
+}
+
 }  // namespace
 
 GUSHMORE_COMPONENT(ContainerView);
@@ -49,15 +55,14 @@ void ContainerView::SetFilling(std::int64_t filling, std::int64_t volume) {
 }
 
 void ContainerView::OnTap() {
-  if (BackgroundGameContext::ContainerExtractionController()->TryCollectContainer(_containerType))
-    Dialogs().ShowCollectOilDialog({this, &ContainerView::Collect}, _containerType);
-}
-
-void ContainerView::Collect(std::int64_t multiplier) {
-  PlaySound("barrel_drop", 20);
-  const auto collected = BackgroundGameContext::ContainerExtractionController()->Collect(_containerType, multiplier);
-  if (collected.ruby) Scenes::Find<MachineExtractionController>()->DropDiamond();
-  Splash();
+  const auto controller = BackgroundGameContext::ContainerExtractionController();
+  if (!controller->TryCollectContainer(_containerType)) return;
+  // Owned by the lasting controller: a rent that ends meanwhile swaps the barrel at home, and the dialog must pay.
+  const auto collect = [type = _containerType, view = Ref<ContainerView>(this)](std::int64_t multiplier) {
+    Collect(type, multiplier);
+    if (view) view->Splash();
+  };
+  Dialogs().ShowCollectOilDialog({controller, collect}, _containerType);
 }
 
 void ContainerView::Splash() {

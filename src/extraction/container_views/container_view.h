@@ -28,7 +28,6 @@ class ContainerView : public Component {
   void OnFillingChanged(const Bundle& bundle);
   void SetFilling(std::int64_t filling, std::int64_t volume);
   void OnTap();
-  void Collect(std::int64_t multiplier);
   void Splash();
 
   ContainerType _containerType = ContainerType::NONE;
