@@ -4,6 +4,9 @@
 #include "casino/wallet/casino_utils.h"
 #include "core/boot/context.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/base/clock.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/scene/scenes.h"
 #include "locations/contracts/contract_controller.h"
@@ -13,6 +16,14 @@
 
 namespace Korvane::Gushmore {
 namespace {
+
+// An instant as a span since the year 1: days, then the time of day with its ticks when there are any.
+std::string AsTimeSpan(Ticks ticks) {
+  const Ticks withinSecond = ticks % kTicksPerSecond;
+  std::string text = Format("{0}.{1:00}:{2:00}:{3:00}", ticks / kTicksPerDay, ticks % kTicksPerDay / kTicksPerHour,
+                            ticks % kTicksPerHour / kTicksPerMinute, ticks % kTicksPerMinute / kTicksPerSecond);
+  return withinSecond == 0 ? text : Concat(text, ".", ToText(withinSecond, "0000000"));
+}
 
 void StartMultiplier(Bonuses multiplier, std::int64_t seconds) {
   BonusesUtils::SetCurrentMultiplier(multiplier);
@@ -42,6 +53,7 @@ void ApplyBonus(PrizeType type, std::int64_t minutes) {
   } else if (type == PrizeType::BONUS_X2) {
     StartMultiplier(Bonuses::X2, BonusesUtils::GetBonusDuration(Bonuses::X2));
     Activate(Bonuses::X2);
+    Log::Info("BONUS START AT {0}", AsTimeSpan(Context::DataHelper().GetLong(Concat(Bonuses::X2, "Start"))));
   }
 }
 
