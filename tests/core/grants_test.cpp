@@ -1,5 +1,6 @@
 #include "casino/chests/chest_utils.h"
 #include "core/analytics/events_extraction_sender.h"
+#include "core/grants/game_balance_utils.h"
 #include "core/grants/prize_utils.h"
 #include "core/premium/prem_kits_setup.h"
 #include "core/premium/prem_purchase_utils.h"
@@ -7,6 +8,7 @@
 #include "events/holidays/holiday_utils.h"
 #include "extraction/containers/home_container_utils.h"
 #include "extraction/machines/machine_utils.h"
+#include "extraction/upgrades/location_upgrade_utils.h"
 #include "locations/contracts/contract_utils.h"
 #include "locations/mine/mine_utils.h"
 #include "progression/bonuses/bonuses_utils.h"
@@ -114,6 +116,24 @@ TEST_F(GrantsTest, BonusPrizesLastTheirMinutesExceptTheDoubling) {
   EXPECT_EQ(BonusesUtils::GetTimeLeft(Bonuses::AUTO), 600);
   PrizeUtils::ApplyPrize(PrizeType::BONUS_X2, 30);
   EXPECT_EQ(BonusesUtils::GetTimeLeft(Bonuses::X2), 1200);
+}
+
+TEST_F(GrantsTest, ADiamondIsWorthAThousandTimesThePassiveOilWithinBounds) {
+  const struct {
+    LocationUpgradeType upgrade;
+    std::int64_t count;
+    double price;
+  } cases[] = {
+      {LocationUpgradeType::SEA_PLATFORM, 0, 1'000},
+      {LocationUpgradeType::SEA_PLATFORM, 1, 25'000},
+      {LocationUpgradeType::SEA_PLATFORM, 5, 120'000},  // 125,000 rounds its half to the even 12
+      {LocationUpgradeType::DESERT_ASSISTANT, 1'000, 1'000'000},
+  };
+  for (const auto& [upgrade, count, price] : cases) {
+    LocationUpgradeUtils::SetUpgrades(upgrade, count);
+    EXPECT_EQ(GameBalanceUtils::GetDiamondPrice(), price) << count;
+    LocationUpgradeUtils::SetUpgrades(upgrade, 0);
+  }
 }
 
 TEST_F(GrantsTest, OnlyTheHighestMilestoneBelowTheYieldIsMarked) {
