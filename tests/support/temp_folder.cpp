@@ -9,10 +9,11 @@
 
 namespace Korvane::Gushmore {
 
-TempFolder::TempFolder() {
-  // In memory where that is possible: the game syncs every file it writes.
-  const std::filesystem::path parent =
-      access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path();
+// In memory where that is possible: the game syncs every file it writes.
+TempFolder::TempFolder()
+    : TempFolder(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path()) {}
+
+TempFolder::TempFolder(const std::filesystem::path& parent) {
   std::string name = parent / "gushmore-XXXXXX";
   if (mkdtemp(name.data()) == nullptr) throw std::system_error(errno, std::generic_category(), name);
   _path = name;

@@ -8,6 +8,8 @@ namespace Korvane::Gushmore {
 class TempFolder final {
  public:
   TempFolder();
+  /// Under `parent`, for what must reach a real disk.
+  explicit TempFolder(const std::filesystem::path& parent);
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
   ~TempFolder();

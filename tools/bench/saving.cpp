@@ -50,7 +50,8 @@ double TimeBareTransaction(const std::filesystem::path& file, const SaveData& ro
 }  // namespace
 
 void MeasureSaving() {
-  const TempFolder folder;
+  // On the disk, not in memory, or the syncs that make a batch durable would cost nothing.
+  const TempFolder folder(std::filesystem::temp_directory_path());
   std::vector<double> queueing;
   std::vector<double> flushing;
   SaveData rows;
