@@ -1,17 +1,13 @@
 #include "ui/helpers/safe_area_bottom_resizer.h"
 
+#include "platform/adverts/adverts.h"
+
 namespace Korvane::Gushmore {
-
-namespace {
-
-constexpr float kBannerHeight = 85;
-
-}  // namespace
 
 GUSHMORE_COMPONENT(SafeAreaBottomResizer);
 
 void SafeAreaBottomResizer::UpBottomPanel() {
-  Self().SetAnchoredPosition({0, Self().AnchoredPosition().y + kBannerHeight});
+  Self().SetAnchoredPosition({0, Self().AnchoredPosition().y + AdvertNetwork::kBannerHeight});
 }
 
 }  // namespace Korvane::Gushmore
