@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/base/clock.h"
+#include "engine/base/numbers.h"
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
 #include "extraction/ruby_places/diamond_extraction_utils.h"
@@ -45,7 +46,8 @@ Work JungleWork() {
       work.Consider(DiamondExtractionUtils::GetTimeToEnd(place), 0);
   }
   // The colour weighs the wait against the time that the last place has worked so far.
-  work.whole = Clock::UtcTicks() - DiamondExtractionUtils::GetDiamondExtractionStart(DiamondExtractionPlace::PUMP);
+  work.whole = SaturatingSubtract(Clock::UtcTicks(),
+                                  DiamondExtractionUtils::GetDiamondExtractionStart(DiamondExtractionPlace::PUMP));
   return work;
 }
 
@@ -63,14 +65,15 @@ Work MineWork() {
   for (const auto tool : {MineGameToolType::PICK, MineGameToolType::DYNAMITE, MineGameToolType::DYNAMITE_BIG}) {
     const Ticks start = MineUtils::GetStartProductionTime(tool);
     const Ticks duration = MineUtils::GetMineToolResearchTime(tool);
-    if (start != 0) work.Consider(start + duration - Clock::UtcTicks(), duration);
+    if (start != 0) work.Consider(SaturatingSubtract(SaturatingAdd(start, duration), Clock::UtcTicks()), duration);
   }
   return work;
 }
 
 Work ForgeWork() {
   if (ForgeUtils::GetState() != ForgeDetailState::IN_PROGRESS) return {};
-  return {ForgeUtils::GetForgeStartTime() + ForgeUtils::kJobDuration - Clock::UtcTicks(), ForgeUtils::kJobDuration};
+  const Ticks end = SaturatingAdd(ForgeUtils::GetForgeStartTime(), ForgeUtils::kJobDuration);
+  return {SaturatingSubtract(end, Clock::UtcTicks()), ForgeUtils::kJobDuration};
 }
 
 Work WorkAt(LocationType location) {
