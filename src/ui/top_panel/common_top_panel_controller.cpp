@@ -5,6 +5,7 @@
 
 #include "core/analytics/amplitude_event_sender.h"
 #include "core/analytics/amplitude_events_keys.h"
+#include "core/boot/gushmore_context.h"
 #include "core/boot/in_game_services_handler.h"
 #include "core/extensions/game_extension_utils.h"
 #include "core/messaging/messenger.h"
@@ -86,6 +87,7 @@ void CommonTopPanelController::OnEnable() {
 void CommonTopPanelController::OnDisable() { Messenger::RemoveListeners(this); }
 
 void CommonTopPanelController::Start() {
+  if (Scenes::ActiveIndex() == GushmoreContext::kBootScene) return;
   if (CurrentLocation() == LocationType::HOME) {
     if (!PremPurchaseUtils::IsPurchased(PremPurchaseType::VIP)) SetupOfferButtons(OfferType::VIP_OFFER);
     if (!PremPurchaseUtils::IsPurchased(PremPurchaseType::PRO_KIT)) SetupOfferButtons(OfferType::NEW_PLAYERS_OFFER);
@@ -100,6 +102,7 @@ void CommonTopPanelController::Start() {
 }
 
 void CommonTopPanelController::SetupButton(const Ref<Button>& button, std::function<void()> action) {
+  if (!button) return;
   button->OnClick.Add(this, [action = std::move(action)] {
     if (Input::TouchCount() == 1) action();
   });
@@ -120,6 +123,7 @@ void CommonTopPanelController::SetupNavigation() {
 }
 
 void CommonTopPanelController::SetupTasks() {
+  if (!_tasksButton) return;
   SetupButton(_tasksButton, [] { Dialogs().ShowTasksListDialog(); });
   if (Context::Features().IsAvailable(GameExtensionType::EXTENSION_TASKS) ||
       LocationUtils::GetVisitsCount(LocationType::DESERT) < 2)
