@@ -1,5 +1,6 @@
 #include "driver/gallery.h"
 #include "engine/content/content.h"
+#include "ui/buttons/sprite_swap_toggle_button.h"
 #include "ui/choosers/choose_count_dialog.h"
 #include "ui/dialogs/native_buttons.h"
 #include "ui/dialogs/oil_dialogs_container.h"
@@ -24,7 +25,7 @@ constexpr const char* kPieces = R"(<template>
       <use template="kit/tab" term="kit_no" icon="icons/pump"/>
       <use template="kit/tab" icon="icons/chest"/>
     </use>
-    <use template="kit/scroll_list" at="0 170" size="588 320">
+    <use template="kit/scroll_list" at="0 200" size="588 260">
       <use template="kit/list_row" icon="upgrades/pump_worker" title="tint" description="kit_wait">
         <set object="tag/label"><Text term="kit_cancel"/></set>
         <use template="kit/price_button" text="890" anchor="right" at="-110 -18"/>
@@ -33,15 +34,17 @@ constexpr const char* kPieces = R"(<template>
         <use template="kit/price_button" name="dear" anchor="right" at="-110 -18"/>
       </use>
     </use>
-    <use template="kit/counter" at="-170 -40" text="3.4M"/>
-    <use template="kit/timer" at="60 -40" text="23:59:59"/>
-    <use template="kit/slider" at="-130 -120" size="330 80"><Slider value="0.6"/></use>
-    <use template="kit/progress_bar" at="170 -120" size="240 32" tone="gold" value="0.4" text="4 / 10"/>
-    <use template="kit/video_button" at="-148 -220"/>
-    <use template="kit/button" at="154 -220" tone="violet" term="kit_cancel" size="270 92"/>
-    <use template="kit/icon_button" at="-210 -360" size="160 134" tone="orange" icon="icons/pump" term="tint"/>
-    <use template="kit/icon_button" at="-50 -360" icon="icons/tasks"><use template="kit/badge" text="3"/></use>
-    <use template="kit/button" at="160 -360" term="kit_ok"><Button interactable="false"/></use>
+    <use template="kit/counter" at="-170 30" text="3.4M"/>
+    <use template="kit/timer" at="60 30" text="23:59:59"/>
+    <use template="kit/slider" at="-130 -50" size="330 80"><Slider value="0.6"/></use>
+    <use template="kit/progress_bar" at="170 -50" size="240 32" tone="gold" value="0.4" text="4 / 10"/>
+    <use template="kit/video_button" at="-148 -150"/>
+    <use template="kit/button" at="154 -150" tone="violet" term="kit_cancel" size="270 92"/>
+    <use template="kit/icon_button" at="-210 -290" size="160 134" tone="orange" icon="icons/pump" term="tint"/>
+    <use template="kit/icon_button" at="-50 -290" icon="icons/tasks"><use template="kit/badge" text="3"/></use>
+    <use template="kit/button" at="160 -290" term="kit_ok"><Button interactable="false"/></use>
+    <use template="kit/toggle" name="switchedOff" at="-210 -420"/>
+    <use template="kit/toggle" at="-70 -420"/>
   </use>
 </template>)";
 
@@ -51,6 +54,7 @@ void ShowPieces(Driver&) {
   const auto dear = dialog->GetObject()->Find("dear")->Get<PriceButton>();
   dear->SetPrice(PriceType::DIAMONDS, 380'000'000);
   dear->SetAffordable(false);
+  dialog->GetObject()->Find("switchedOff")->Get<SpriteSwapToggleButton>()->SetIsChecked(false);
   dialog->ShowToast("kit_wait");
 }
 
