@@ -2,6 +2,8 @@
 
 #include "locations/bank/bank_test.h"
 #include "locations/bank/bank_utils.h"
+#include "locations/map/map_marker.h"
+#include "locations/table/location_utils.h"
 #include "support/adverts.h"
 
 namespace Korvane::Gushmore {
@@ -65,6 +67,36 @@ TEST_F(GameLoopTest, OilBecomesMoneyAndMoneyTheDesert) {
   TapThrough({"bribe", "pay", "ok", "diamondsMedium", "buy", "notice_confirm", "ok", "close", "bribe", "pay"});
   EXPECT_TRUE(BankUtils::IsBribed());
   EXPECT_EQ(Diamonds(), 300);
+}
+
+TEST_F(GameLoopTest, TimedUnlocksEndByDiamondsByVideosAndByWaiting) {
+  Play("early");
+  WaitForAdverts(*this);
+  const double diamonds = Diamonds();
+
+  TapThrough({"mapButton", "location_mine", "ways/diamonds"});
+  EXPECT_EQ(SceneName(), "mine");
+  EXPECT_EQ(Diamonds(), diamonds - 1) << "half an hour left costs one diamond";
+
+  TapThrough({"mapButton", "location_big_city"});
+  const Ticks end = LocationUtils::GetUnlockEndTime(LocationType::BIG_CITY);
+  for (const int videos : {1, 2}) {
+    Tap("video");
+    WatchVideo(*this);
+    Wait(0.5);
+    EXPECT_EQ(SceneName(), "map");
+    EXPECT_EQ(LocationUtils::GetUnlockEndTime(LocationType::BIG_CITY), end - videos * MapMarker::kVideoSkip);
+  }
+  // An hour is left, less than a video takes off.
+  Tap("video");
+  WatchVideo(*this);
+  UntilScene("big_city");
+
+  TapThrough({"mapButton"});
+  Away(30 * 60);
+  TapThrough({"location_laboratory"});
+  EXPECT_EQ(SceneName(), "laboratory");
+  EXPECT_EQ(Diamonds(), diamonds - 1);
 }
 
 }  // namespace
