@@ -1,5 +1,6 @@
 #include <initializer_list>
 
+#include "core/grants/game_balance_utils.h"
 #include "locations/bank/bank_test.h"
 #include "locations/bank/bank_utils.h"
 #include "locations/map/map_marker.h"
@@ -58,11 +59,14 @@ TEST_F(GameLoopTest, OilBecomesMoneyAndMoneyTheDesert) {
   TapThrough({"contractRow/contract", "ok"});
   ExpectSale(contracted, "contractButton");
 
+  const double moneyForDiamonds = Money() + Diamonds() * GameBalanceUtils::GetDiamondPrice();
   TapThrough({"sellDiamonds", "answers/sell"});
   EXPECT_EQ(Diamonds(), 0);
+  EXPECT_DOUBLE_EQ(Money(), moneyForDiamonds);
   TapThrough({"transferButton", "mapButton", "location_desert", "positive"});
   EXPECT_EQ(SceneName(), "desert");
   TapThrough({"transferButton", "transferButton"});
+  EXPECT_EQ(SceneName(), "bank");
 
   TapThrough({"bribe", "pay", "ok", "diamondsMedium", "buy", "notice_confirm", "ok", "close", "bribe", "pay"});
   EXPECT_TRUE(BankUtils::IsBribed());
