@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "core/extensions/game_extension_utils.h"
 #include "core/grants/game_balance_utils.h"
 #include "core/premium/prem_purchase_utils.h"
+#include "engine/render/sprite_graphic.h"
+#include "engine/text/text.h"
 #include "locations/bank/bank_test.h"
 #include "locations/bank/bank_utils.h"
 #include "locations/bank/cash_box.h"
@@ -73,6 +79,25 @@ TEST_F(BankLocationTest, AVipSeesAPoorRateAndIsPaidAGoodOne) {
   EXPECT_EQ(TextOf("window1/booth/price"), "$45");
   EXPECT_FALSE(Scenes::FindNamed("window1")->Find("light")->IsActive());
   EXPECT_GE(The<CashBox>().CurrentRate(), 52);
+}
+
+TEST_F(BankLocationTest, AShownRateTakesTheColourPictureAndLightOfItsBand) {
+  Enter();
+  const auto hex = [](Color color) {
+    return fmt::format("{:02x}{:02x}{:02x}", std::lround(color.r * 255), std::lround(color.g * 255),
+                       std::lround(color.b * 255));
+  };
+  const Ref<Object> booth = Scenes::FindNamed("window1/booth");
+  const std::tuple<int, const char*, const char*> cases[] = {{41, "b72e2e", "window_red"},
+                                                             {42, "ffc821", "window_yellow"},
+                                                             {51, "ffc821", "window_yellow"},
+                                                             {52, "8ebc2a", "window_green"}};
+  for (const auto& [rate, colour, picture] : cases) {
+    The<CashBox>().SetCurrentPrice(rate);
+    EXPECT_EQ(hex(booth->Find("price")->Get<Text>()->GetColor()), colour) << rate;
+    EXPECT_EQ(booth->Get<SpriteGraphic>()->GetSprite().Name(), std::string("locations/bank/") + picture) << rate;
+    EXPECT_EQ(booth->Find("light")->IsActive(), rate >= 52) << rate;
+  }
 }
 
 TEST_F(BankLocationTest, TheHandShowsTheBestRateUntilAWindowIsTapped) {
