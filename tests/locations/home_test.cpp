@@ -93,6 +93,19 @@ TEST_F(HomeTest, PausingBeforeTheRewardLandsPaysItOnce) {
   EXPECT_EQ(Balance(CounterType::MONEY), 600);
 }
 
+TEST_F(HomeTest, TheFlyerPassesUnderAnOpenDialog) {
+  Play("early");
+  DropAndWait(16);
+  const auto layer = [] { return Scenes::Find<FlyController>()->GetObject()->OwnSorting().value().layer; };
+  EXPECT_EQ(layer(), SortingLayer::UI);
+  Tap("settingsButton");
+  Wait(0.5);
+  EXPECT_EQ(layer(), SortingLayer::Default);
+  Back();
+  Wait(0.5);
+  EXPECT_EQ(layer(), SortingLayer::UI);
+}
+
 TEST_F(HomeTest, LaterFlyersCarryARubyOrMostOfTheCheapestUpgrade) {
   Play("mid");
   SessionUtils::AppendSessionsCount();
