@@ -84,6 +84,9 @@ TEST_F(BigCityTest, AFarmObjectGivesWayToItsSuccessor) {
   EXPECT_TRUE(Objects("farm")[2]->IsActiveSelf());
   Tap("farm_upgrade");
   EXPECT_FALSE(Objects("farm")[2]->IsActiveSelf());
+  Return();
+  EXPECT_FALSE(Objects("farm")[2]->IsActiveSelf()) << "nor does it come back";
+  EXPECT_EQ(Standing("farm"), 3);
   Tap("farm_upgrade");
   Return();
   EXPECT_FALSE(Objects("farm")[2]->IsActiveSelf());

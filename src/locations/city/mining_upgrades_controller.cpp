@@ -21,8 +21,9 @@ class MiningUpgradesController final : public CityStrip {
  private:
   void Start() override {
     CityStrip::Start();
+    // Level e brings object e - 1, which stands where object e - 2 stood: the same rule as at a purchase.
     for (const int level : _exceptions) {
-      if (level < Level()) RemoveReplaced(level);
+      if (level <= Level()) RemoveReplaced(level);
     }
   }
 
