@@ -92,6 +92,6 @@ Ticks MineUtils::GetMineToolResearchTime(MineGameToolType tool) {
 
 bool MineUtils::IsFirstMeet() { return Context::DataHelper().GetLong(kMetKey) == 0; }
 
-void MineUtils::SetFirstMeet() { Context::DataHelper().SetLong(kMetKey, 1); }
+std::int64_t MineUtils::SetFirstMeet() { return Context::DataHelper().SetLong(kMetKey, 1); }
 
 }  // namespace Korvane::Gushmore

@@ -35,7 +35,8 @@ class MineUtils final {
 
   /// True until digging has been introduced.
   static bool IsFirstMeet();
-  static void SetFirstMeet();
+  /// Returns the value saved, 1.
+  static std::int64_t SetFirstMeet();
 };
 
 }  // namespace Korvane::Gushmore

@@ -1,14 +1,32 @@
+#include <nlohmann/json.hpp>
+
 #include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 #include "core/grants/game_balance_utils.h"
 #include "core/messaging/messenger.h"
 #include "engine/base/clock.h"
+#include "engine/base/strings.h"
 #include "locations/mine/mine_test.h"
+#include "platform/files/files.h"
 
 namespace Korvane::Gushmore {
 namespace {
 
-using MinePlantsTest = MineTest;
+class MinePlantsTest : public MineTest {
+ protected:
+  /// The tool of each use of a tool that analytics was told of, oldest first.
+  std::vector<std::string> ReportedTools() const {
+    std::vector<std::string> tools;
+    for (const std::string& line : Split(ReadFile(folder.Path() / "analytics.jsonl").value_or(""), "\n")) {
+      const auto event = nlohmann::json::parse(line);
+      if (event.at("event") == "mineInstrument_use") tools.push_back(event.at("parameters").at("type"));
+    }
+    return tools;
+  }
+};
 
 TEST_F(MinePlantsTest, APlantIsPaidWorksThroughARestartAndIsCollected) {
   Play("mid", "mine");
@@ -46,6 +64,19 @@ TEST_F(MinePlantsTest, ToolsStillFlyingWhenTheSceneEndsAreGranted) {
   Wait(2);
   EXPECT_EQ(Stock(DYNAMITE), small + 3);
   EXPECT_EQ(Stock(DYNAMITE_BIG), big + 2);
+}
+
+TEST_F(MinePlantsTest, EveryUseIsReportedButOnlyPicksAndBigDynamitesWhenGranted) {
+  Play("mid", "mine");
+  const std::size_t before = ReportedTools().size();
+  for (const auto tool : {PICK, DYNAMITE, DYNAMITE_BIG}) {
+    MineUtils::AppendAmount(tool, 2);
+    MineUtils::AppendAmount(tool, 0);
+    MineUtils::AppendAmount(tool, -1);
+  }
+  const std::vector<std::string> reported = ReportedTools();
+  EXPECT_THAT(std::vector(reported.begin() + static_cast<std::ptrdiff_t>(before), reported.end()),
+              testing::ElementsAre("PICK", "PICK", "PICK", "DYNAMITE", "DYNAMITE_BIG", "DYNAMITE_BIG", "DYNAMITE_BIG"));
 }
 
 TEST_F(MinePlantsTest, WithoutTheMoneyAPlantStartsOnlyOnceTheShortfallIsPaid) {
