@@ -104,6 +104,7 @@ TEST_F(IslandRentTest, ABareIslandPaysAThousandAndEarnsFromItsPurchasesOn) {
   const double before = Money();
   ArriveAfter(kTicksPerDay);
   EXPECT_FALSE(CanTap("double_rent"));
+  EXPECT_NEAR(Controls("accept_rent").at(0).rect.Centre().x, 360, 1) << "alone, it moves to the middle";
   Tap("accept_rent");
   EXPECT_EQ(Money() - before, 1000);
 
