@@ -9,6 +9,8 @@
 #include "core/messaging/messenger.h"
 #include "engine/base/clock.h"
 #include "engine/base/strings.h"
+#include "engine/content/palette.h"
+#include "engine/text/text.h"
 #include "locations/mine/mine_test.h"
 #include "platform/files/files.h"
 
@@ -25,6 +27,11 @@ class MinePlantsTest : public MineTest {
       if (event.at("event") == "mineInstrument_use") tools.push_back(event.at("parameters").at("type"));
     }
     return tools;
+  }
+
+  /// The colour of a stock above ground.
+  static Color LabelColor(const std::string& counter) {
+    return Scenes::FindNamed(counter)->Find("label")->Get<Text>()->GetColor();
   }
 };
 
@@ -101,6 +108,9 @@ TEST_F(MinePlantsTest, AnEmptyStockLeadsToTheShopAndAPackFillsIt) {
     Context::Wallet().SetCounterValue(CounterType::DIAMONDS, 50);
   });
   EXPECT_EQ(Controls("plus").size(), 1U);
+  EXPECT_EQ(TextOf("picks/label"), "x0");
+  EXPECT_EQ(LabelColor("picks"), ParseColor("red_light"));
+  EXPECT_EQ(LabelColor("dynamites"), ParseColor("green_light"));
   GoDown();
   EXPECT_FALSE(CanTap("pickCard/tool"));
   for (const char* control : {"plus", "medium/buy", "buy"}) {
@@ -115,6 +125,7 @@ TEST_F(MinePlantsTest, AnEmptyStockLeadsToTheShopAndAPackFillsIt) {
 
   Tap("close");
   EXPECT_FALSE(CanTap("plus"));
+  EXPECT_EQ(LabelColor("picks"), ParseColor("green_light"));
   GoDown();
   EXPECT_TRUE(CanTap("pickCard/tool"));
 }
