@@ -40,8 +40,10 @@ std::string RowKey(int position) { return Concat("row_number_", position); }
 
 std::string SlotKey(int row, int slot) { return Concat("slot_", row, "_", slot); }
 
+// No cell is ever saved as NONE, which nothing can break: a cell that reads so was spoiled, and is dug as earth.
 GroundType LoadSlot(int row, int slot) {
-  return EnumFromNumber<GroundType>(Preferences::GetInt(SlotKey(row, slot))).value_or(NONE);
+  const GroundType ground = EnumFromNumber<GroundType>(Preferences::GetInt(SlotKey(row, slot))).value_or(NONE);
+  return ground == NONE ? REGULAR : ground;
 }
 
 void SaveSlot(int row, int slot, GroundType ground) {

@@ -109,6 +109,16 @@ TEST_F(MineShaftTest, TheRowsAreSavedWithTheirMarkAndAMarkAloneGivesAFreshShaft)
   EXPECT_EQ(Preferences::GetInt("slot_3_6"), 3);
 }
 
+TEST_F(MineShaftTest, ASpoiledCellIsDugAsEarth) {
+  Enter({"#######"});
+  LoadScene("home");
+  Preferences::SetInt("slot_7_1", 0);
+  Preferences::SetInt("slot_7_2", 99);
+  LoadScene("mine");
+  GoDown();
+  EXPECT_EQ(Shaft()[0], "#######");
+}
+
 TEST_F(MineShaftTest, APickCracksStoneThenBreaksItAndIsNotWasted) {
   Enter({"#.S#??#"});
   Use("pick", 0, 1);
