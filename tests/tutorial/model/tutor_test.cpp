@@ -44,6 +44,14 @@ TEST_F(TutorTest, ProgressGoesWithTheSaveAndOnlyOneMeansFinished) {
   EXPECT_FALSE(Step().IsFinished());
   Store().SetLong(kStepKey, 2);
   EXPECT_FALSE(Step().IsFinished());
+  EXPECT_EQ(Store().GetLong(kStepKey), 0);
+}
+
+TEST_F(TutorTest, AStepIsSavedAsNotFinishedTheFirstTimeItIsAskedAbout) {
+  EXPECT_FALSE(Store().HasKey(kStepKey));
+  EXPECT_FALSE(Step().IsFinished());
+  EXPECT_TRUE(Store().HasKey(kStepKey));
+  EXPECT_EQ(Store().GetLong(kStepKey), 0);
 }
 
 TEST_F(TutorTest, ALegacyPlayerSkipsTheTutorialOnTwoStartsAndThenNoMore) {
