@@ -150,6 +150,22 @@ TEST_F(TutorialTest, AStepWhoseButtonIsMissingShowsNothing) {
   EXPECT_EQ(Visuals(), 0);
 }
 
+TEST_F(TutorialTest, AContractThatHasRunOutStillLeadsToASale) {
+  PlayWithOpen({INTERACT_WITH_CONTRACT});
+  ASSERT_EQ(CurrentStep(), INTERACT_WITH_CONTRACT);
+  for (int stroke = 0; stroke < 5; ++stroke) Stroke();
+  Wait(4);
+  ASSERT_EQ(Visuals(), 1) << "the arrow at the contract button, which now leads to the bank";
+  Tap("contractButton");
+  UntilScene("bank");
+  Wait(1);
+  Tap("window1/booth");
+  UntilDialog("SellOilDialog");
+  Tap("answers/sell");
+  Wait(1.6);
+  EXPECT_TRUE(TutorialUtils::IsFinished(TUTOR_BRANCH::MAIN, INTERACT_WITH_CONTRACT));
+}
+
 TEST_F(TutorialTest, TheLastStepOpensTheFlyerEvenWhenAStartCompletesIt) {
   PlayWithOpen({PROFFESSOR_OPEN_LABORATORY_TO_YOU});
   EXPECT_EQ(CurrentStep(), NULL_STEP);
