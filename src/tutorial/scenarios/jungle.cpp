@@ -13,6 +13,9 @@ using namespace StepVocabulary;
 
 namespace {
 
+/// The price stands above the middle of the question; the arrow keeps to the right of it.
+constexpr ArrowData kAtYes{{40, 100}};
+
 void OpenStore() { Open(Feature::EXTENSION_JUNGLE_STORE); }
 
 void HideUpgrades() {
@@ -80,7 +83,7 @@ void JungleBranchContainer::AddStart(DiamondExtractionPlace place, Step tap, Ste
       .SetDialogClassName(kQuestionDialog)
       .SetOnBeginCallback([this] {
         if (const auto question = FindOpenDialog(kQuestionDialog).As<ThreeButtonDialog>())
-          _presenter.PointAt(question->GetPositiveButton()->GetObject(), Above(100));
+          _presenter.PointAt(question->GetPositiveButton()->GetObject(), kAtYes);
       });
 }
 
