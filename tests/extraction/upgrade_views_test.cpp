@@ -108,6 +108,20 @@ TEST_F(UpgradeViewsTest, AMachineUpgradeRefreshesOnlyItsOwnViews) {
 
 class PlaceTest : public GameTest, public testing::WithParamInterface<LocationType> {
  protected:
+  /// The lower tiers that a later purchase on the island replaces.
+  static constexpr LocationUpgradeType kOutgrown[] = {ISLAND_HOME_ONE,       ISLAND_HOME_TWO,     ISLAND_CAR_ONE,
+                                                      ISLAND_CAR_TWO,        ISLAND_GOLF_CAR_ONE, ISLAND_HELICOPTER_ONE,
+                                                      ISLAND_HELICOPTER_TWO, ISLAND_YACHT_ONE,    ISLAND_YACHT_TWO};
+
+  static bool IsRemoval(LocationUpgradeType upgrade) {
+    return upgrade == WAR_CLEAN || upgrade == SIBERIA_REMOVE_HOUSE || upgrade == SIBERIA_REMOVE_FOREST;
+  }
+
+  /// The dunes have one robot, which takes the picture of its latest model on entry.
+  static bool HasOwnObject(LocationUpgradeType upgrade) {
+    return upgrade != SAND_DUNES_UPGRADE_1 && upgrade != SAND_DUNES_UPGRADE_3 && upgrade != SAND_DUNES_UPGRADE_5;
+  }
+
   static bool IsInSight(LocationUpgradeType upgrade) {
     return std::ranges::any_of(Scenes::FindAll<LocationUpgradeView>(), [upgrade](const auto& view) {
       return view->RequiredUpgrade() == upgrade && Opacity(*view->GetObject()) == 1;
@@ -124,19 +138,25 @@ TEST_P(PlaceTest, EveryUpgradeAppearsOrClearsSomethingAway) {
 
   for (const LocationUpgradeType upgrade : place.upgrades) {
     SCOPED_TRACE(EnumName(upgrade));
-    // These are the dunes' one robot, which takes its picture on entry.
-    if (upgrade == SAND_DUNES_UPGRADE_1 || upgrade == SAND_DUNES_UPGRADE_3 || upgrade == SAND_DUNES_UPGRADE_5) {
+    if (!HasOwnObject(upgrade)) {
       BuyAndCloseDialog(upgrade);
       LoadScene(place.sceneName);
       EXPECT_EQ(Scenes::FindNamed("robot/model")->Get<SpriteRenderer>()->GetSprite().Name(),
                 "upgrades/" + ToLower(EnumName(upgrade)));
       continue;
     }
-    const bool removal = upgrade == WAR_CLEAN || upgrade == SIBERIA_REMOVE_HOUSE || upgrade == SIBERIA_REMOVE_FOREST;
-    EXPECT_EQ(IsInSight(upgrade), removal);
+    EXPECT_EQ(IsInSight(upgrade), IsRemoval(upgrade));
     BuyAndCloseDialog(upgrade);
     Wait(kWholeFade);
-    EXPECT_EQ(IsInSight(upgrade), !removal);
+    EXPECT_EQ(IsInSight(upgrade), !IsRemoval(upgrade));
+  }
+
+  // With everything bought, each line of the island shows its best alone, and what was cleared stays away.
+  LoadScene(place.sceneName);
+  for (const LocationUpgradeType upgrade : place.upgrades) {
+    if (!HasOwnObject(upgrade)) continue;
+    SCOPED_TRACE(EnumName(upgrade));
+    EXPECT_EQ(IsInSight(upgrade), !IsRemoval(upgrade) && std::ranges::find(kOutgrown, upgrade) == std::end(kOutgrown));
   }
 }
 

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <utility>
 
 #include "engine/animation/animator.h"
@@ -61,6 +63,17 @@ TEST_F(Scenery, CloudsAndJellyfishStartOver) {
   EXPECT_GT(highest, 1);
   EXPECT_LT(highest, 1.5F);
   EXPECT_LT(Named("cloud")->Position().x, 0);
+}
+
+TEST_F(Scenery, WholeNumberDrawsReachTheirUpperBound) {
+  LoadScene(R"(<object name="jellyfish"><UnderwaterJellyFishController maxY="1000"/></object>)");
+  std::set<int> tilts;
+  for (int second = 0; second < 600; ++second) {
+    RunFor(1);
+    tilts.insert(static_cast<int>(std::lround(Named("jellyfish")->Rotation())));
+  }
+  // Strokes leave at 107 to 116 degrees, and the tilt is 90 less than the stroke's angle.
+  EXPECT_EQ(tilts, (std::set<int>{-26, -25, -24, -23, -22, -21, -20, -19, -18, -17}));
 }
 
 TEST_F(Scenery, RocketHidesBetweenFlightsAndTurnsRound) {
