@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "core/messaging/messenger.h"
 #include "engine/base/strings.h"
@@ -122,6 +123,15 @@ class PlaceTest : public GameTest, public testing::WithParamInterface<LocationTy
     return upgrade != SAND_DUNES_UPGRADE_1 && upgrade != SAND_DUNES_UPGRADE_3 && upgrade != SAND_DUNES_UPGRADE_5;
   }
 
+  /// Of the objects that stand in the scene from the start until a purchase replaces them.
+  static std::vector<float> StartingObjectOpacities() {
+    std::vector<float> opacities;
+    for (const auto& view : Scenes::FindAll<LocationUpgradeView>()) {
+      if (view->RequiredUpgrade() == NONE) opacities.push_back(Opacity(*view->GetObject()));
+    }
+    return opacities;
+  }
+
   static bool IsInSight(LocationUpgradeType upgrade) {
     return std::ranges::any_of(Scenes::FindAll<LocationUpgradeView>(), [upgrade](const auto& view) {
       return view->RequiredUpgrade() == upgrade && Opacity(*view->GetObject()) == 1;
@@ -135,6 +145,7 @@ TEST_P(PlaceTest, EveryUpgradeAppearsOrClearsSomethingAway) {
   Start();
   for (const LocationUpgradeType upgrade : place.upgrades) LocationUpgradeUtils::SetUpgrades(upgrade, 0);
   LoadScene(place.sceneName);
+  EXPECT_THAT(StartingObjectOpacities(), testing::Each(1));
 
   for (const LocationUpgradeType upgrade : place.upgrades) {
     SCOPED_TRACE(EnumName(upgrade));
@@ -151,8 +162,9 @@ TEST_P(PlaceTest, EveryUpgradeAppearsOrClearsSomethingAway) {
     EXPECT_EQ(IsInSight(upgrade), !IsRemoval(upgrade));
   }
 
-  // With everything bought, each line of the island shows its best alone, and what was cleared stays away.
+  // With everything bought, each line of the island shows its best alone, and what was replaced or cleared stays away.
   LoadScene(place.sceneName);
+  EXPECT_THAT(StartingObjectOpacities(), testing::Each(0));
   for (const LocationUpgradeType upgrade : place.upgrades) {
     if (!HasOwnObject(upgrade)) continue;
     SCOPED_TRACE(EnumName(upgrade));
