@@ -4,6 +4,7 @@
 #include "core/messaging/messenger.h"
 #include "engine/base/strings.h"
 #include "engine/content/content.h"
+#include "engine/inspect/inspector.h"
 #include "engine/render/sprite_renderer.h"
 #include "extraction/upgrade_views/location_upgrade_view.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
@@ -169,6 +170,35 @@ TEST_P(PlaceTest, EveryUpgradeAppearsOrClearsSomethingAway) {
     if (!HasOwnObject(upgrade)) continue;
     SCOPED_TRACE(EnumName(upgrade));
     EXPECT_EQ(IsInSight(upgrade), !IsRemoval(upgrade) && std::ranges::find(kOutgrown, upgrade) == std::end(kOutgrown));
+  }
+}
+
+TEST_P(PlaceTest, NothingBoughtStandsUnderTheHud) {
+  // Shadows and outlines may brush a button; a picture that reaches further under it is hidden from the player.
+  constexpr float kTouch = 4;
+  const Location& place = LocationsContainer::Get(GetParam());
+  for (const Vec2 size : {Vec2{720, 1280}, Vec2{720, 1600}}) {
+    SCOPED_TRACE(size.y);
+    options.size = size;
+    Play("late", place.sceneName);
+    if (HasDialog("IslandRentDialog")) Tap("close");
+    Wait(kWholeFade);
+    std::vector<ReachableControl> hud = Inspector::Controls();
+    std::erase_if(hud, [](const auto& control) { return control.path.find("/hud/") == std::string::npos; });
+    ASSERT_FALSE(hud.empty());
+    for (const auto& view : Scenes::FindAll<LocationUpgradeView>()) {
+      if (Opacity(*view->GetObject()) == 0) continue;
+      for (const auto& picture : view->GetObject()->GetAllInChildren<SpriteRenderer>()) {
+        if (!picture->IsEnabled() || picture->Alpha() == 0) continue;
+        const Rect drawn = Inspector::PixelRect(*picture->GetObject());
+        for (const ReachableControl& control : hud) {
+          const Vec2 shared = drawn.Intersection(control.rect).Size();
+          EXPECT_FALSE(shared.x > kTouch && shared.y > kTouch)
+              << picture->GetObject()->Path() << " under " << control.path;
+        }
+      }
+    }
+    Quit();
   }
 }
 
