@@ -32,6 +32,11 @@ class Worker final : public Component {
     Bump();
   }
 
+  Routine FailAfter(Tween tween) {
+    co_await tween.Finished();
+    ADD_FAILURE() << "a routine outlived its component";
+  }
+
   void Bump() { ++count; }
 
   int count = 0;
@@ -96,6 +101,11 @@ TEST_F(Scheduling, NothingReachesADestroyedComponent) {
   Tween::Move(_worker, {1, 1}, 0.1F).OnComplete(bystander, never);
   Tween::Move(bystander, {1, 1}, 0.1F).OnComplete(_worker, never);
   Tween::Sequence(bystander).Append(Tween::Scale(_worker, 2, 0.1F)).AppendCallback({_worker, never});
+  // Delayed past the frame's end, when the destroyed worker is freed.
+  Tween::Rotate(bystander, 90, 0.1F).Delay(0.1F).OnStart({_worker, never}).OnUpdate({_worker, never});
+  Tween::Value(0, 1, 0.1F, {_worker, never}).Delay(0.1F);
+  Scheduler::AfterReal(0.1, {_worker, never});
+  _worker->StartRoutine(_worker->FailAfter(Tween::Scale(bystander, 2, 0.1F)));
   _worker->GetObject()->Destroy();
   RunFor(1);
   event.Invoke();
