@@ -8,6 +8,10 @@ namespace Korvane::Gushmore {
 namespace {
 
 constexpr float kOvershoot = 1.70158F;
+/// Over half the time, the in-out form needs more to overshoot as far as the others do.
+constexpr float kInOutOvershoot = kOvershoot * 1.525F;
+
+float BackIn(float t, float overshoot) { return t * t * ((overshoot + 1) * t - overshoot); }
 
 float Bounce(float t) {
   constexpr float kStiffness = 7.5625F;
@@ -29,7 +33,7 @@ constexpr std::array<float (*)(float), 9> kFamilies{
     [](float t) { return t * t * t * t * t; },
     [](float t) { return std::exp2(10 * (t - 1)); },
     [](float t) { return 1 - std::sqrt(1 - t * t); },
-    [](float t) { return t * t * ((kOvershoot + 1) * t - kOvershoot); },
+    [](float t) { return BackIn(t, kOvershoot); },
     Bounce,
 };
 
@@ -40,7 +44,8 @@ float Eased(Ease ease, float share, int flashes) {
   if (ease == Ease::Flash) return 1 - std::abs(1 - std::fmod(share * static_cast<float>(flashes), 2.0F));
   if (ease == Ease::Linear || share == 0 || share == 1) return share;
   const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
-  const auto in = kFamilies.at(index / 3);
+  const auto in =
+      ease == Ease::InOutBack ? +[](float t) { return BackIn(t, kInOutOvershoot); } : kFamilies.at(index / 3);
   if (index % 3 == 0) return in(share);
   if (index % 3 == 1) return 1 - in(1 - share);
   return share < 0.5F ? in(2 * share) / 2 : 1 - in(2 - 2 * share) / 2;

@@ -16,13 +16,22 @@ class Tweening : public EngineTest {
   int _calls = 0;
 };
 
-TEST(Easing, EveryEaseRunsFromZeroToOneWithoutAJump) {
+TEST(Easing, EveryEaseRunsFromZeroToOneAlongItsKnownCurve) {
   for (const Ease ease : EnumValues<Ease>()) {
     EXPECT_NEAR(Eased(ease, 0.0001F), 0, 0.02) << EnumName(ease);
     EXPECT_NEAR(Eased(ease, 0.9999F), 1, 0.02) << EnumName(ease);
   }
-  EXPECT_FLOAT_EQ(Eased(Ease::InOutCubic, 0.25F), 0.0625F);
-  EXPECT_GT(Eased(Ease::OutBack, 0.7F), 1);
+  const struct {
+    Ease ease;
+    float share;
+    float eased;
+  } cases[] = {
+      {Ease::OutSine, 0.5F, 0.70711F},    {Ease::InOutQuad, 0.75F, 0.875F},     {Ease::InOutCubic, 0.25F, 0.0625F},
+      {Ease::OutQuart, 0.5F, 0.9375F},    {Ease::InQuint, 0.5F, 0.03125F},      {Ease::OutExpo, 0.5F, 0.96875F},
+      {Ease::InOutCirc, 0.25F, 0.06699F}, {Ease::OutBack, 0.5F, 1.08770F},      {Ease::InOutBack, 0.25F, -0.09968F},
+      {Ease::OutBounce, 0.5F, 0.76563F},  {Ease::InOutBounce, 0.25F, 0.11719F},
+  };
+  for (const auto& [ease, share, eased] : cases) EXPECT_NEAR(Eased(ease, share), eased, 1e-4) << EnumName(ease);
   EXPECT_FLOAT_EQ(Eased(Ease::Flash, 0.75F, 2), 0.5F);
 }
 
