@@ -105,6 +105,26 @@ TEST_F(Tweening, PathsJumpsAndShakesPassWhereTheyShould) {
   EXPECT_THAT(_box->Position(), IsAt(5, 1));
 }
 
+TEST_F(Tweening, CurvesBendTurnsGoRoundAndKillingATargetStopsAllOfIt) {
+  Tween::Path(_box, {{1, 1}, {2, 0}, {3, 1}}, 1, PathType::CatmullRom).Ease(Ease::Linear);
+  RunFor(1.0 / 6);
+  EXPECT_GT(_box->Position().y, _box->Position().x + 0.05F);
+  RunFor(0.5);
+  EXPECT_NEAR(Distance(_box->Position(), {2, 0}), 0, 0.01);
+  RunFor(1.0 / 3);
+  EXPECT_THAT(_box->Position(), IsAt(3, 1));
+
+  Tween::Rotate(_box, 810, 1).Ease(Ease::Linear);
+  Tween::MoveX(_box, 1, 1).Ease(Curve({{0, 0}, {0.5F, 1.5F}, {1, 1}}));
+  RunFor(0.5);
+  EXPECT_FLOAT_EQ(_box->Rotation(), 405);
+  EXPECT_THAT(_box->Position(), IsAt(0, 1));
+  Tween::KillAll(_box);
+  RunFor(1);
+  EXPECT_FLOAT_EQ(_box->Rotation(), 405);
+  EXPECT_THAT(_box->Position(), IsAt(0, 1));
+}
+
 TEST_F(Tweening, AClipMovesFromTheRestPoseAndHandsOverToTheNext) {
   LoadScene(R"(<object name="pump"><object name="arm" at="1 1"/>
     <Animator play="hop">
