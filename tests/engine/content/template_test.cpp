@@ -20,6 +20,19 @@ class FieldProbe final : public Component {
 };
 GUSHMORE_COMPONENT(FieldProbe);
 
+class AsyncLoader final : public Component {
+ public:
+  std::vector<std::string> steps;
+
+ private:
+  void Awake() override {
+    Template("card").LoadAsync({this, [this] { steps.push_back("loaded"); }});
+    steps.push_back("woken");
+  }
+  void Start() override { steps.push_back("started"); }
+};
+GUSHMORE_COMPONENT(AsyncLoader);
+
 class Templates : public EngineTest {
  protected:
   void SetUp() override {
@@ -84,6 +97,15 @@ TEST_F(Templates, ACloneHasTheLiveLooksInPlaceAndNoGameComponents) {
   EXPECT_FALSE(clone.Root()->Get<FieldProbe>());
   EXPECT_THAT(clone.CopyOf(line)->Points().back(), IsAt(7, 7));
   EXPECT_THAT(clone.Root()->WorldRect().max, IsAt(3, 3));
+}
+
+TEST_F(Templates, AnAsynchronousLoadReportsAfterTheScenesWakesAndStartsEvenAtTimeScaleZero) {
+  Time::SetScale(0);
+  LoadScene("<object name='loader'><AsyncLoader/></object>");
+  const auto loader = Named<AsyncLoader>("loader");
+  EXPECT_THAT(loader->steps, testing::ElementsAre("woken", "started"));
+  Frames(1);
+  EXPECT_THAT(loader->steps, testing::ElementsAre("woken", "started", "loaded"));
 }
 
 TEST(Content, EveryFileBuilds) {
