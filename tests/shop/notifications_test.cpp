@@ -99,6 +99,22 @@ TEST_F(NotificationsTest, LeavingSchedulesEachReminderAndReturningWithdrawsThem)
   EXPECT_EQ(Scheduled()[0].body, Localization::Translate("notification_remind"));
 }
 
+TEST_F(NotificationsTest, SevenRulesShareThreeChannelsNamedByTheirLastRegistration) {
+  Play();
+  std::vector<std::string> channels;
+  for (const DeviceChannel& channel : Platform::Notifications().Channels()) {
+    channels.push_back(channel.id + ": " + channel.name + ", " + channel.description);
+    EXPECT_EQ(channel.importance, 4);
+    EXPECT_EQ(channel.lockScreenVisibility, 1);
+    EXPECT_TRUE(channel.showsBadge && channel.vibrates && !channel.showsLights && !channel.bypassesDoNotDisturb);
+  }
+  EXPECT_THAT(channels,
+              testing::ElementsAre("game_channel_prototype: Chest Channel, Opened chest notifications",
+                                   "news_channel_prototype: Reminder Channel, Reminder notifications",
+                                   "reminder_channel_prototype: New location Channel, New locations notifications"));
+  EXPECT_EQ(Context::NotificationService().CreateNotification().group, "game_channel_prototype");
+}
+
 TEST_F(NotificationsTest, OnlyAReschedulableOneOutlastsAReturn) {
   Play();
   NotificationService& service = Context::NotificationService();

@@ -10,8 +10,18 @@ constexpr int kDefaultImportance = 3;
 
 }  // namespace
 
+// As on a phone, a channel keeps the settings of its first registration; only its name and description change.
 void DesktopNotifications::RegisterChannel(DeviceChannel channel) {
-  _importanceByChannel.try_emplace(std::move(channel.id), channel.importance);
+  const auto [registered, isNew] = _channels.try_emplace(channel.id, channel);
+  if (isNew) return;
+  registered->second.name = std::move(channel.name);
+  registered->second.description = std::move(channel.description);
+}
+
+std::vector<DeviceChannel> DesktopNotifications::Channels() const {
+  std::vector<DeviceChannel> channels;
+  for (const auto& [id, channel] : _channels) channels.push_back(channel);
+  return channels;
 }
 
 std::int32_t DesktopNotifications::Schedule(DeviceNotification notification) {
@@ -39,8 +49,8 @@ void DesktopNotifications::Update(std::int64_t localNow, bool gameHasFocus) {
 }
 
 void DesktopNotifications::Show(const DeviceNotification& notification) {
-  const auto channel = _importanceByChannel.find(notification.channelId);
-  const int importance = channel == _importanceByChannel.end() ? kDefaultImportance : channel->second;
+  const auto channel = _channels.find(notification.channelId);
+  const int importance = channel == _channels.end() ? kDefaultImportance : channel->second.importance;
   if (importance == kHidden) return;
   _launch({"notify-send", "--app-name=Gushmore", "--icon=gushmore",
            importance < kDefaultImportance ? "--urgency=low" : "--urgency=normal", "--", notification.title,

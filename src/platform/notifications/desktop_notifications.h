@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/launcher.h"
 #include "platform/notifications/notifications.h"
@@ -15,6 +17,7 @@ class DesktopNotifications final : public NotificationCenter {
   explicit DesktopNotifications(ProgramLauncher launch) : _launch(std::move(launch)) {}
 
   void RegisterChannel(DeviceChannel channel) override;
+  std::vector<DeviceChannel> Channels() const override;
   std::int32_t Schedule(DeviceNotification notification) override;
   void CancelScheduled(std::int32_t id) override;
   void CancelAllScheduled() override { _scheduled.clear(); }
@@ -33,7 +36,7 @@ class DesktopNotifications final : public NotificationCenter {
   void Show(const DeviceNotification& notification);
 
   ProgramLauncher _launch;
-  std::map<std::string, int> _importanceByChannel;
+  std::map<std::string, DeviceChannel> _channels;
   std::vector<DeviceNotification> _scheduled;
   std::function<void(const DeviceNotification&)> _handler;
   std::int32_t _lastAssignedId = 0;

@@ -45,6 +45,8 @@ class NotificationCenter {
 
   /// Registering an id again updates its name and description.
   virtual void RegisterChannel(DeviceChannel channel) = 0;
+  /// The channels registered, by id.
+  virtual std::vector<DeviceChannel> Channels() const = 0;
   /// Replaces a scheduled notification of the same id. Returns the id, which is assigned when there is none.
   virtual std::int32_t Schedule(DeviceNotification notification) = 0;
   virtual void CancelScheduled(std::int32_t id) = 0;
