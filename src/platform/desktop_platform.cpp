@@ -48,12 +48,15 @@ DesktopPlatform::DesktopPlatform(const LaunchOptions& options)
       _remoteConfig(_settings, _folder.Path() / "remote_config.json", _http, _queue),
       _notifications(options.launcher),
       _links(Content::Root() / "pages", options.launcher),
-      _pictures(_folder.Path()),
+      _pictures(_folder.Path(), _queue),
       _installation(Services()) {}
 
 void DesktopPlatform::BeginFrame() {
   // A simulated clock would otherwise run minutes ahead of a server on this very machine.
-  if (_isolated) _http.AwaitNewAnswers(std::chrono::seconds(2));
+  if (_isolated) {
+    _http.AwaitNewAnswers(std::chrono::seconds(2));
+    _pictures.AwaitStored(std::chrono::seconds(2));
+  }
   _mixer.Update(Time::kFrameSeconds);
   _queue.Pump();
 }

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "platform/files/files.h"
+#include "platform/frame_queue.h"
 #include "platform/pictures/bitmap.h"
 #include "platform/pictures/folder_pictures.h"
 #include "support/temp_folder.h"
@@ -13,20 +19,29 @@ TEST(FolderPictures, KeepsOnlySoundPicturesUnderSafeNames) {
   const Bitmap picture{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
   ASSERT_TRUE(picture.SavePng(folder / "download.png"));
   const std::string png = ReadFile(folder / "download.png").value();
-  FolderPictures pictures(folder / "data");
+  FrameQueue queue;
+  FolderPictures pictures(folder / "data", queue);
+  const auto save = [&](std::string_view name, const std::string& bytes) {
+    std::optional<bool> stored;
+    pictures.Save(name, bytes, [&stored](bool answer) { stored = answer; });
+    EXPECT_FALSE(stored) << "answered inside the call";
+    pictures.AwaitStored(std::chrono::seconds(20));
+    queue.Pump();
+    return stored.value();
+  };
 
-  ASSERT_TRUE(pictures.Save("Ads/game.one", png));
+  ASSERT_TRUE(save("Ads/game.one", png));
   EXPECT_EQ(pictures.LoadSprite("Ads/game.one").Size(), (Vec2{2, 1}));
   EXPECT_EQ(Bitmap::Load(folder / "data/Ads/game.one.png").value().pixels, picture.pixels);
 
-  EXPECT_FALSE(pictures.Save("Ads/../../outside", png));
-  EXPECT_FALSE(pictures.Save("page", "<html>"));
-  EXPECT_FALSE(pictures.Save("cut", png.substr(0, 40)));
+  EXPECT_FALSE(save("Ads/../../outside", png));
+  EXPECT_FALSE(save("page", "<html>"));
+  EXPECT_FALSE(save("cut", png.substr(0, 40)));
   EXPECT_FALSE(pictures.LoadSprite("page"));
 
   constexpr int kTooWide = Bitmap::kMaxSide + 1;
   ASSERT_TRUE((Bitmap{kTooWide, 1, std::vector<std::uint8_t>(std::size_t{4} * kTooWide)}.SavePng(folder / "wide.png")));
-  EXPECT_FALSE(pictures.Save("wide", ReadFile(folder / "wide.png").value()));
+  EXPECT_FALSE(save("wide", ReadFile(folder / "wide.png").value()));
 }
 
 }  // namespace

@@ -74,6 +74,14 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view encoded) {
   return encoded.starts_with(kPngSignature) ? DecodePng(encoded) : DecodeJpeg(encoded);
 }
 
+std::optional<Bitmap::Size> Bitmap::SizeOf(std::string_view png) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  if (png_image_begin_read_from_memory(&image, png.data(), png.size()) == 0) return std::nullopt;
+  const Size size{static_cast<int>(image.width), static_cast<int>(image.height)};
+  png_image_free(&image);
+  return size;
+}
+
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) { return Decode(ReadFile(file).value_or("")); }
 
 bool Bitmap::SavePng(const std::filesystem::path& file) const {

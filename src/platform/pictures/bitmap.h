@@ -16,6 +16,13 @@ struct Bitmap {
   int height = 0;
   std::vector<std::uint8_t> pixels;
 
+  struct Size {
+    int width = 0;
+    int height = 0;
+  };
+
+  /// The size that a PNG's header gives, without decoding the picture. None for anything else.
+  static std::optional<Size> SizeOf(std::string_view png);
   /// None unless the bytes are a sound PNG or JPEG of at most `kMaxSide` each way. Safe on any thread.
   static std::optional<Bitmap> Decode(std::string_view encoded);
   static std::optional<Bitmap> Load(const std::filesystem::path& file);

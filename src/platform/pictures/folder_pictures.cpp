@@ -1,22 +1,37 @@
 #include "platform/pictures/folder_pictures.h"
 
+#include <utility>
+
 #include "engine/base/strings.h"
 #include "platform/files/files.h"
 #include "platform/pictures/bitmap.h"
 
 namespace Korvane::Gushmore {
 
-bool FolderPictures::Save(std::string_view name, std::string_view encoded) {
+void FolderPictures::Save(std::string_view name, std::string encoded, Handler done) {
   const auto file = FileOf(name);
-  const auto bitmap = file ? Bitmap::Decode(encoded) : std::nullopt;
-  return bitmap && bitmap->SavePng(*file);
+  if (!file) {
+    _queue.Post([done = std::move(done)] { done(false); });
+    return;
+  }
+  const std::lock_guard lock(_mutex);
+  _jobs.push_back({*file, std::move(encoded), std::move(done)});
+  _hasNewJobs = true;
+  if (!_worker.joinable()) _worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+  _changed.notify_all();
 }
 
 Sprite FolderPictures::LoadSprite(std::string_view name) {
   const auto file = FileOf(name);
-  const auto bitmap = file ? Bitmap::Load(*file) : std::nullopt;
-  if (!bitmap) return {};
-  return Sprite::FromFile(*file, {static_cast<float>(bitmap->width), static_cast<float>(bitmap->height)});
+  const auto size = file ? Bitmap::SizeOf(ReadFile(*file).value_or("")) : std::nullopt;
+  if (!size) return {};
+  return Sprite::FromFile(*file, {static_cast<float>(size->width), static_cast<float>(size->height)});
+}
+
+void FolderPictures::AwaitStored(std::chrono::milliseconds patience) {
+  if (!std::exchange(_hasNewJobs, false)) return;
+  std::unique_lock lock(_mutex);
+  _changed.wait_for(lock, patience, [this] { return _jobs.empty() && !_isStoring; });
 }
 
 std::optional<std::filesystem::path> FolderPictures::FileOf(std::string_view name) const {
@@ -26,6 +41,22 @@ std::optional<std::filesystem::path> FolderPictures::FileOf(std::string_view nam
     file /= step;
   }
   return file;
+}
+
+void FolderPictures::Work(const std::stop_token& stop) {
+  std::unique_lock lock(_mutex);
+  while (_changed.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {
+    Job job = std::move(_jobs.front());
+    _jobs.pop_front();
+    _isStoring = true;
+    lock.unlock();
+    const auto bitmap = Bitmap::Decode(job.encoded);
+    const bool stored = bitmap && bitmap->SavePng(job.file);
+    _queue.Post([done = std::move(job.done), stored] { done(stored); });
+    lock.lock();
+    _isStoring = false;
+    _changed.notify_all();
+  }
 }
 
 }  // namespace Korvane::Gushmore

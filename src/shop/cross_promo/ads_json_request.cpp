@@ -17,6 +17,10 @@ namespace {
 
 using ResponseHandler = Callback<const HttpResponse&>;
 
+void LogFailedPicture(const AdItem& game, const std::string& why) {
+  Log::Warning("[ Graphics loading ] error request [{0}, {1}]", game.imageURL, why);
+}
+
 bool IsThisGame(const AdItem& game) {
   const AppSettings& settings = Platform::Settings();
   return settings.Get("package_prefix") + game.gameName == settings.Get("package_name");
@@ -56,22 +60,24 @@ void AdsJSONRequest::OnFeed(const HttpResponse& response) {
 
 bool AdsJSONRequest::RestoreStored(AdItem game) {
   game.dataVersion = static_cast<int>(Context::DataHelper().GetLong(game.gameName));
-  return _items.Restore(game);
+  return _items.UpdateData(game);
 }
 
 void AdsJSONRequest::DownloadPicture(const AdItem& game) {
   const auto store = [this, game](const HttpResponse& response) {
-    const bool hadNothingToShow = _items.GetActiveAdsData().empty();
-    if (response.Ok() && _items.UpdateData(game, response.body)) {
-      Context::DataHelper().SetLong(game.gameName, game.dataVersion);
-      // Otherwise the button would stay hidden until the next scene.
-      if (hadNothingToShow) Messenger::Broadcast(MessengerKeys::ADS_READY);
-      return;
-    }
-    Log::Warning("[ Graphics loading ] error request [{0}, {1}]", game.imageURL,
-                 response.Ok() ? "not a usable picture" : response.error);
+    if (!response.Ok()) return LogFailedPicture(game, response.error);
+    InGameAdsItemsData::SaveTexture(game, response.body,
+                                    Callback<bool>(this, [this, game](bool stored) { OnPictureStored(game, stored); }));
   };
   Platform::Http().Get(game.imageURL, ResponseHandler(this, store));
+}
+
+void AdsJSONRequest::OnPictureStored(const AdItem& game, bool stored) {
+  const bool hadNothingToShow = _items.GetActiveAdsData().empty();
+  if (!stored || !_items.UpdateData(game)) return LogFailedPicture(game, "not a usable picture");
+  Context::DataHelper().SetLong(game.gameName, game.dataVersion);
+  // Otherwise the button would stay hidden until the next scene.
+  if (hadNothingToShow) Messenger::Broadcast(MessengerKeys::ADS_READY);
 }
 
 }  // namespace Korvane::Gushmore

@@ -21,6 +21,7 @@ class AdsJSONRequest final : public BootService<AdsJSONRequest> {
   /// Lists the game with the picture of an earlier run; false when there is none.
   bool RestoreStored(AdItem game);
   void DownloadPicture(const AdItem& game);
+  void OnPictureStored(const AdItem& game, bool stored);
 
   Asset<InGameAdsItemsData> _shipped;
   InGameAdsItemsData _items;

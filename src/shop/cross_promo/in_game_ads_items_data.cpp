@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "engine/base/random.h"
 #include "engine/content/registry.h"
@@ -15,10 +16,6 @@ std::string PictureName(const AdItem& game) { return "AdsImages/AdsImage" + game
 
 bool CheckNewVersion(const AdItem& current, const AdItem& offered) {
   return current.dataVersion != offered.dataVersion;
-}
-
-bool SaveTexture(const AdItem& game, std::string_view picture) {
-  return Platform::Pictures().Save(PictureName(game), picture);
 }
 
 }  // namespace
@@ -54,16 +51,16 @@ std::optional<InGameAdsItem> InGameAdsItemsData::RandomActiveGameAdsData() const
   return Random::Pick(active);
 }
 
-bool InGameAdsItemsData::UpdateData(const AdItem& game, std::string_view picture) {
-  const InGameAdsItem* listed = GetGameData(game.gameName);
-  if (listed != nullptr && !CheckNewVersion(listed->game, game)) return true;
-  return SaveTexture(game, picture) && Restore(game);
+void InGameAdsItemsData::SaveTexture(const AdItem& game, std::string picture, std::function<void(bool)> stored) {
+  Platform::Pictures().Save(PictureName(game), std::move(picture), std::move(stored));
 }
 
-bool InGameAdsItemsData::Restore(const AdItem& game) {
+bool InGameAdsItemsData::UpdateData(const AdItem& game) {
+  const int index = GetIndex(game.gameName);
+  if (index >= 0 && !CheckNewVersion(_adsItems.begin()[index].game, game)) return true;
   const InGameAdsItem item{game, Platform::Pictures().LoadSprite(PictureName(game))};
   if (!item.sprite) return false;
-  if (const int index = GetIndex(game.gameName); index >= 0) {
+  if (index >= 0) {
     _adsItems.begin()[index] = item;
   } else {
     _adsItems.push_back(item);

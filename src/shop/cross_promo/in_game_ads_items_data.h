@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,11 +34,11 @@ class InGameAdsItemsData final : public DataAsset {
   std::vector<InGameAdsItem> GetActiveAdsData() const;
   std::optional<InGameAdsItem> RandomActiveGameAdsData() const;
 
-  /// Stores a downloaded picture and lists the game, unless this version is listed already. False for a picture that
-  /// cannot be stored.
-  bool UpdateData(const AdItem& game, std::string_view picture);
-  /// Lists the game with the picture stored for it, in place of an older entry. False when there is no picture.
-  bool Restore(const AdItem& game);
+  /// Stores a downloaded picture for the game, and tells `stored` in a later frame whether that worked.
+  static void SaveTexture(const AdItem& game, std::string picture, std::function<void(bool)> stored);
+  /// Lists the game with the picture stored for it, in place of an entry of another version. False when there is no
+  /// picture.
+  bool UpdateData(const AdItem& game);
 
  private:
   std::vector<InGameAdsItem> _adsItems;
