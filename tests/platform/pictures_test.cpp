@@ -21,9 +21,9 @@ TEST(FolderPictures, KeepsOnlySoundPicturesUnderSafeNames) {
   const std::string png = ReadFile(folder / "download.png").value();
   FrameQueue queue;
   FolderPictures pictures(folder / "data", queue);
-  const auto save = [&](std::string_view name, const std::string& bytes) {
+  const auto save = [&](std::string_view name, const std::string& bytes, int maxSide = Bitmap::kMaxSide) {
     std::optional<bool> stored;
-    pictures.Save(name, bytes, [&stored](bool answer) { stored = answer; });
+    pictures.Save(name, bytes, maxSide, [&stored](bool answer) { stored = answer; });
     EXPECT_FALSE(stored) << "answered inside the call";
     pictures.AwaitStored(std::chrono::seconds(20));
     queue.Pump();
@@ -37,6 +37,7 @@ TEST(FolderPictures, KeepsOnlySoundPicturesUnderSafeNames) {
   EXPECT_FALSE(save("Ads/../../outside", png));
   EXPECT_FALSE(save("page", "<html>"));
   EXPECT_FALSE(save("cut", png.substr(0, 40)));
+  EXPECT_FALSE(save("small", png, 1));
   EXPECT_FALSE(pictures.LoadSprite("page"));
 
   constexpr int kTooWide = Bitmap::kMaxSide + 1;

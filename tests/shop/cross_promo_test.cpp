@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <thread>
@@ -74,16 +75,26 @@ TEST_F(CrossPromoTest, AHostileFeedDoesNoHarm) {
   script.googlePlayURL = "file:///etc/passwd";
   AdItem rubbish = Entry("rubbish");
   rubbish.imageURL = server.Url("/ads/json");
+  Bitmap wide;
+  wide.width = 513;
+  wide.height = 1;
+  wide.pixels.resize(std::size_t{4} * 513);
+  ASSERT_TRUE(wide.SavePng(folder.Path() / "wide.png"));
+  server.Serve("/wide", {.body = ReadFile(folder.Path() / "wide.png").value()});
+  AdItem huge = Entry("huge");
+  huge.imageURL = server.Url("/wide");
   AdItem honest = Entry("honest");
   honest.show = false;
-  Publish({Entry("/../../escape"), Entry("rate_app_"), Entry("OLD_PLAYER", 7), Entry(""), script, rubbish, honest});
+  Publish(
+      {Entry("/../../escape"), Entry("rate_app_"), Entry("OLD_PLAYER", 7), Entry(""), script, rubbish, huge, honest});
   Play("mid", "desert");
   Until([] { return !Listed().empty(); });
   LoadScene("desert");
   EXPECT_EQ(Listed().size(), 1U);
   EXPECT_FALSE(CanTap("promoButton"));
   EXPECT_NE(Context::DataHelper().GetLong("OLD_PLAYER"), 7);
-  EXPECT_EQ(server.Requests().size(), 3U);
+  EXPECT_EQ(server.Requests().size(), 4U);
+  EXPECT_FALSE(Context::DataHelper().HasKey("huge"));
 
   const std::string deep = R"({"adItems": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
   for (const std::string& text : {deep, std::string("<html>"), std::string(R"({"adItems": [{"show": "yes"}]})")})

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -40,12 +41,12 @@ std::optional<std::uint32_t> LongerSideOfJpeg(std::string_view bytes) {
 void StartCodecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
 // Straight into the bitmap: SDL_image would go through two more copies, and a backdrop is ten megabytes.
-std::optional<Bitmap> DecodePng(std::string_view encoded) {
+std::optional<Bitmap> DecodePng(std::string_view encoded, int maxSide) {
   png_image image{.version = PNG_IMAGE_VERSION};
   if (png_image_begin_read_from_memory(&image, encoded.data(), encoded.size()) == 0) return std::nullopt;
   image.format = PNG_FORMAT_RGBA;
   image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-  if (std::max(image.width, image.height) > Bitmap::kMaxSide) {
+  if (std::max(image.width, image.height) > static_cast<std::uint32_t>(maxSide)) {
     png_image_free(&image);
     return std::nullopt;
   }
@@ -55,9 +56,9 @@ std::optional<Bitmap> DecodePng(std::string_view encoded) {
   return bitmap;
 }
 
-std::optional<Bitmap> DecodeJpeg(std::string_view encoded) {
+std::optional<Bitmap> DecodeJpeg(std::string_view encoded, int maxSide) {
   const auto side = LongerSideOfJpeg(encoded);
-  if (!side || *side > Bitmap::kMaxSide) return std::nullopt;
+  if (!side || *side > static_cast<std::uint32_t>(maxSide)) return std::nullopt;
   StartCodecs();
   const Stream stream(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), SDL_RWclose);
   const Surface decoded(IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
@@ -70,8 +71,9 @@ std::optional<Bitmap> DecodeJpeg(std::string_view encoded) {
 
 }  // namespace
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view encoded) {
-  return encoded.starts_with(kPngSignature) ? DecodePng(encoded) : DecodeJpeg(encoded);
+std::optional<Bitmap> Bitmap::Decode(std::string_view encoded, int maxSide) {
+  maxSide = std::min(maxSide, kMaxSide);
+  return encoded.starts_with(kPngSignature) ? DecodePng(encoded, maxSide) : DecodeJpeg(encoded, maxSide);
 }
 
 std::optional<Bitmap::Size> Bitmap::SizeOf(std::string_view png) {

@@ -23,8 +23,8 @@ struct Bitmap {
 
   /// The size that a PNG's header gives, without decoding the picture. None for anything else.
   static std::optional<Size> SizeOf(std::string_view png);
-  /// None unless the bytes are a sound PNG or JPEG of at most `kMaxSide` each way. Safe on any thread.
-  static std::optional<Bitmap> Decode(std::string_view encoded);
+  /// None unless the bytes are a sound PNG or JPEG of at most `maxSide` each way. Safe on any thread.
+  static std::optional<Bitmap> Decode(std::string_view encoded, int maxSide = kMaxSide);
   static std::optional<Bitmap> Load(const std::filesystem::path& file);
   [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
 

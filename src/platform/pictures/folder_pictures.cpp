@@ -8,14 +8,14 @@
 
 namespace Korvane::Gushmore {
 
-void FolderPictures::Save(std::string_view name, std::string encoded, Handler done) {
+void FolderPictures::Save(std::string_view name, std::string encoded, int maxSide, Handler done) {
   const auto file = FileOf(name);
   if (!file) {
     _queue.Post([done = std::move(done)] { done(false); });
     return;
   }
   const std::lock_guard lock(_mutex);
-  _jobs.push_back({*file, std::move(encoded), std::move(done)});
+  _jobs.push_back({*file, std::move(encoded), maxSide, std::move(done)});
   _hasNewJobs = true;
   if (!_worker.joinable()) _worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
   _changed.notify_all();
@@ -50,7 +50,7 @@ void FolderPictures::Work(const std::stop_token& stop) {
     _jobs.pop_front();
     _isStoring = true;
     lock.unlock();
-    const auto bitmap = Bitmap::Decode(job.encoded);
+    const auto bitmap = Bitmap::Decode(job.encoded, job.maxSide);
     const bool stored = bitmap && bitmap->SavePng(job.file);
     _queue.Post([done = std::move(job.done), stored] { done(stored); });
     lock.lock();

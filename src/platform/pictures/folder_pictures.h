@@ -21,7 +21,7 @@ class FolderPictures final : public PictureStore {
  public:
   FolderPictures(std::filesystem::path folder, FrameQueue& queue) : _folder(std::move(folder)), _queue(queue) {}
 
-  void Save(std::string_view name, std::string encoded, Handler done) override;
+  void Save(std::string_view name, std::string encoded, int maxSide, Handler done) override;
   /// Reads only the file's header: the picture itself is decoded where it is drawn.
   Sprite LoadSprite(std::string_view name) override;
 
@@ -33,6 +33,7 @@ class FolderPictures final : public PictureStore {
   struct Job {
     std::filesystem::path file;
     std::string encoded;
+    int maxSide = 0;
     Handler done;
   };
 

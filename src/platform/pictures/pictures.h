@@ -16,9 +16,9 @@ class PictureStore {
   virtual ~PictureStore() = default;
 
   /// Stores a PNG or JPEG as `name`.png without holding up the game, then tells `done` in a later frame whether it
-  /// worked: not when it is neither, is too large, the name holds anything but letters, digits and "._-/" or leaves
-  /// the folder, or the file cannot be written.
-  virtual void Save(std::string_view name, std::string encoded, Handler done) = 0;
+  /// worked: not when it is neither, is more than `maxSide` pixels either way, the name holds anything but letters,
+  /// digits and "._-/" or leaves the folder, or the file cannot be written.
+  virtual void Save(std::string_view name, std::string encoded, int maxSide, Handler done) = 0;
   /// Empty when there is no such picture. A pixel is a canvas unit.
   virtual Sprite LoadSprite(std::string_view name) = 0;
 };

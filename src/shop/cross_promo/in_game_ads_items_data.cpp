@@ -12,6 +12,9 @@
 namespace Korvane::Gushmore {
 namespace {
 
+// Far more than the button needs. A larger picture would cost a phone tens of megabytes of disk and memory each.
+constexpr int kLargestPicture = 512;
+
 std::string PictureName(const AdItem& game) { return "AdsImages/AdsImage" + game.gameName; }
 
 bool CheckNewVersion(const AdItem& current, const AdItem& offered) {
@@ -52,7 +55,7 @@ std::optional<InGameAdsItem> InGameAdsItemsData::RandomActiveGameAdsData() const
 }
 
 void InGameAdsItemsData::SaveTexture(const AdItem& game, std::string picture, std::function<void(bool)> stored) {
-  Platform::Pictures().Save(PictureName(game), std::move(picture), std::move(stored));
+  Platform::Pictures().Save(PictureName(game), std::move(picture), kLargestPicture, std::move(stored));
 }
 
 bool InGameAdsItemsData::UpdateData(const AdItem& game) {
