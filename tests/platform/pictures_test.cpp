@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,13 @@ TEST(FolderPictures, KeepsOnlySoundPicturesUnderSafeNames) {
   EXPECT_FALSE(save("cut", png.substr(0, 40)));
   EXPECT_FALSE(save("small", png, 1));
   EXPECT_FALSE(pictures.LoadSprite("page"));
+
+  ASSERT_TRUE(save("Ads/game.two", png));
+  pictures.KeepOnly("Ads", {"game.two"});
+  pictures.KeepOnly("..", {});
+  EXPECT_FALSE(pictures.LoadSprite("Ads/game.one"));
+  EXPECT_TRUE(pictures.LoadSprite("Ads/game.two"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "download.png"));
 
   constexpr int kTooWide = Bitmap::kMaxSide + 1;
   ASSERT_TRUE((Bitmap{kTooWide, 1, std::vector<std::uint8_t>(std::size_t{4} * kTooWide)}.SavePng(folder / "wide.png")));

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -63,11 +64,18 @@ TEST_F(CrossPromoTest, AFeedShowsAndItsStoredPictureServesAfterARestart) {
   EXPECT_EQ(Context::DataHelper().GetLong("digmore"), 3);
   EXPECT_FALSE(Context::DataHelper().HasKey("gushmore"));
 
+  const auto pictureOf = [this](const std::string& name) {
+    return DataFolder() / "AdsImages" / ("AdsImage" + name + ".png");
+  };
+  EXPECT_TRUE(std::filesystem::exists(pictureOf("hidden")));
+
   server.Serve("/picture", {.status = 500});
   Publish({Entry("digmore", 4)});
   Restart(0, "desert");
   Until([this] { return CanTap("promoButton"); });
   EXPECT_EQ(Context::DataHelper().GetLong("digmore"), 3);
+  EXPECT_TRUE(std::filesystem::exists(pictureOf("digmore")));
+  EXPECT_FALSE(std::filesystem::exists(pictureOf("hidden")));
 }
 
 TEST_F(CrossPromoTest, AHostileFeedDoesNoHarm) {

@@ -1,5 +1,7 @@
 #include "platform/pictures/folder_pictures.h"
 
+#include <algorithm>
+#include <system_error>
 #include <utility>
 
 #include "engine/base/strings.h"
@@ -34,13 +36,28 @@ void FolderPictures::AwaitStored(std::chrono::milliseconds patience) {
   _changed.wait_for(lock, patience, [this] { return _jobs.empty() && !_isStoring; });
 }
 
-std::optional<std::filesystem::path> FolderPictures::FileOf(std::string_view name) const {
-  std::filesystem::path file = _folder;
-  for (const std::string& step : Split(std::string(name) + ".png", "/")) {
-    if (!IsPlainFileName(step)) return std::nullopt;
-    file /= step;
+void FolderPictures::KeepOnly(std::string_view folder, const std::vector<std::string>& kept) {
+  const auto path = PathOf(folder);
+  if (!path) return;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(*path, ignored)) {
+    const std::filesystem::path& file = entry.path();
+    if (file.extension() == ".png" && std::ranges::find(kept, file.stem().string()) == kept.end())
+      std::filesystem::remove(file, ignored);
   }
-  return file;
+}
+
+std::optional<std::filesystem::path> FolderPictures::PathOf(std::string_view name) const {
+  std::filesystem::path path = _folder;
+  for (const std::string& step : Split(std::string(name), "/")) {
+    if (!IsPlainFileName(step)) return std::nullopt;
+    path /= step;
+  }
+  return path;
+}
+
+std::optional<std::filesystem::path> FolderPictures::FileOf(std::string_view name) const {
+  return PathOf(std::string(name) + ".png");
 }
 
 void FolderPictures::Work(const std::stop_token& stop) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/frame_queue.h"
 #include "platform/pictures/pictures.h"
@@ -22,6 +23,7 @@ class FolderPictures final : public PictureStore {
   FolderPictures(std::filesystem::path folder, FrameQueue& queue) : _folder(std::move(folder)), _queue(queue) {}
 
   void Save(std::string_view name, std::string encoded, int maxSide, Handler done) override;
+  void KeepOnly(std::string_view folder, const std::vector<std::string>& kept) override;
   /// Reads only the file's header: the picture itself is decoded where it is drawn.
   Sprite LoadSprite(std::string_view name) override;
 
@@ -37,6 +39,8 @@ class FolderPictures final : public PictureStore {
     Handler done;
   };
 
+  /// None for a name that could leave the folder.
+  std::optional<std::filesystem::path> PathOf(std::string_view name) const;
   std::optional<std::filesystem::path> FileOf(std::string_view name) const;
   void Work(const std::stop_token& stop);
 

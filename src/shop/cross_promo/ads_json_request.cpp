@@ -1,6 +1,7 @@
 #include "shop/cross_promo/ads_json_request.h"
 
 #include <string>
+#include <vector>
 
 #include "core/boot/context.h"
 #include "core/messaging/messenger.h"
@@ -44,17 +45,20 @@ void AdsJSONRequest::OnFeed(const HttpResponse& response) {
   if (!feed) return Log::Warning("Ignoring a promotion feed that cannot be read");
 
   const bool wasEmpty = _items.AdsItems().empty();
+  std::vector<AdItem> promoted;
   for (const AdItem& game : feed->adItems) {
     if (IsThisGame(game)) continue;
     if (!game.IsSafe()) {
       Log::Warning("Ignoring a promoted game with an unusable name or link");
       continue;
     }
+    promoted.push_back(game);
     const DataHelper& store = Context::DataHelper();
     // A save from the cloud brings the versions but not the pictures.
     const bool pictureIsLost = store.HasKey(game.gameName) && !RestoreStored(game);
     if (wasEmpty || pictureIsLost || store.GetLong(game.gameName) != game.dataVersion) DownloadPicture(game);
   }
+  InGameAdsItemsData::KeepPicturesOf(promoted);
   Messenger::Broadcast(MessengerKeys::ADS_READY);
 }
 

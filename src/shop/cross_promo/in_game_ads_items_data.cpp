@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/content/registry.h"
 #include "platform/pictures/pictures.h"
@@ -15,7 +16,10 @@ namespace {
 // Far more than the button needs. A larger picture would cost a phone tens of megabytes of disk and memory each.
 constexpr int kLargestPicture = 512;
 
-std::string PictureName(const AdItem& game) { return "AdsImages/AdsImage" + game.gameName; }
+constexpr const char* kPictureFolder = "AdsImages";
+constexpr const char* kPicturePrefix = "AdsImage";
+
+std::string PictureName(const AdItem& game) { return Concat(kPictureFolder, "/", kPicturePrefix, game.gameName); }
 
 bool CheckNewVersion(const AdItem& current, const AdItem& offered) {
   return current.dataVersion != offered.dataVersion;
@@ -56,6 +60,12 @@ std::optional<InGameAdsItem> InGameAdsItemsData::RandomActiveGameAdsData() const
 
 void InGameAdsItemsData::SaveTexture(const AdItem& game, std::string picture, std::function<void(bool)> stored) {
   Platform::Pictures().Save(PictureName(game), std::move(picture), kLargestPicture, std::move(stored));
+}
+
+void InGameAdsItemsData::KeepPicturesOf(const std::vector<AdItem>& games) {
+  std::vector<std::string> kept;
+  for (const AdItem& game : games) kept.push_back(kPicturePrefix + game.gameName);
+  Platform::Pictures().KeepOnly(kPictureFolder, kept);
 }
 
 bool InGameAdsItemsData::UpdateData(const AdItem& game) {

@@ -36,6 +36,8 @@ class InGameAdsItemsData final : public DataAsset {
 
   /// Stores a downloaded picture for the game, and tells `stored` in a later frame whether that worked.
   static void SaveTexture(const AdItem& game, std::string picture, std::function<void(bool)> stored);
+  /// Removes the stored pictures of every game but these, so that a feed that keeps changing cannot fill the disk.
+  static void KeepPicturesOf(const std::vector<AdItem>& games);
   /// Lists the game with the picture stored for it, in place of an entry of another version. False when there is no
   /// picture.
   bool UpdateData(const AdItem& game);
