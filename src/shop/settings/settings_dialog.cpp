@@ -115,6 +115,7 @@ void SettingsDialog::SetupNotifications() {
 }
 
 void SettingsDialog::SetupGameServices() {
+  _logout->SetPressEffect(false);
   const auto services = Context::TesselController().Services();
   ShowSignIn(services && services->IsAuthenticated());
   if (!services) return;
