@@ -26,6 +26,7 @@ namespace {
 
 class CatalogueTest : public GameTest {
  protected:
+  // The developer panel opens only on a developer's device.
   CatalogueTest() { options.launch.developer = true; }
 };
 
@@ -141,6 +142,7 @@ const std::vector<Opening>& Openings() {
       {"ShowPremCompletedDialog", "home", "PremBoughtDialog",
        [](auto& d) { d.ShowPremCompletedDialog(PremPurchaseType::DIAMOND_PACK_SMALL); }},
       {"ShowVipPacksDialog", "home", "VipPacksDialog", [](auto& d) { d.ShowVipPacksDialog(); }},
+      // An offer's dialog closes at once unless its offer runs; starting one opens it through the catalogue.
       {"ShowNewPlayerOffer", "home", "NewPlayersOfferDialog",
        [](auto&) { OfferUtils::Present(OfferType::NEW_PLAYERS_OFFER); }},
       {"ShowPremOffer", "home", "PremOfferDialog", [](auto&) { OfferUtils::Present(OfferType::VIP_OFFER); }},
