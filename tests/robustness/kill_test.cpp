@@ -27,8 +27,8 @@ using namespace std::chrono_literals;
 using enum CounterType;
 
 constexpr double kStock = 1000;
-/// A sale holds saving back for 1.55 s. The rest is for a busy machine.
-constexpr std::int64_t kMostLostMilliseconds = 3500;
+/// A sale holds saving back for 1.55 s, longer than the writer's 1.25 s. The rest is for a slow disk on a busy machine.
+constexpr std::int64_t kMostLostMilliseconds = 2250;
 
 std::int64_t Milliseconds() { return std::chrono::steady_clock::now().time_since_epoch() / 1ms; }
 
