@@ -1,11 +1,17 @@
 #include "platform/window/picture_decoder.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 namespace Korvane::Gushmore {
 
 PictureDecoder::PictureDecoder() {
   constexpr int kThreads = 3;
+  constexpr int kOwnMappingBytes = 128 * 1024;
+  // A picture takes megabytes for a moment. Left to itself, malloc raises this threshold to the largest block freed
+  // so far, after which pictures come from the heap, and the holes between them keep the memory of every scene seen.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   for (int count = 0; count < kThreads; ++count) {
     _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
   }
