@@ -3,6 +3,7 @@
 #include "extraction/containers/container_utils.h"
 #include "locations/mine/mine_utils.h"
 #include "locations/table/location_utils.h"
+#include "progression/forge/forge_utils.h"
 #include "progression/research/research_utils.h"
 #include "support/game_test.h"
 
@@ -58,6 +59,20 @@ TEST_F(StatisticsTest, ClocksShowTheSoonestWorkAndChangeColourAsItEnds) {
   Skip(35 * 60);
   Wait(1);
   ExpectFigure("LABORATORY_clock/time", "00:09:", "green_light");
+}
+
+TEST_F(StatisticsTest, ClocksWithstandSpoiledStartTimes) {
+  Play();
+  for (const LocationType place : {LocationType::MINE, LocationType::FORGE}) LocationUtils::SetOpened(place, true);
+  for (const Ticks start : {INT64_MAX, INT64_MIN, INT64_MAX - kTicksPerMinute}) {
+    MineUtils::SetStartProductionTime(MineGameToolType::PICK, start);
+    ForgeUtils::SetForgeStartTime(start);
+    OpenStatistics();
+    Wait(1);
+    EXPECT_TRUE(HasDialog("StatisticsDialog")) << start;
+    Back();
+    Wait(0.5);
+  }
 }
 
 }  // namespace
