@@ -28,8 +28,11 @@ void Summarise(std::vector<Opening> openings, double atMost) {
     mainThread.push_back(opening.mainThread);
   }
   Report("median (processor time of the main thread)", Median(mainThread), "ms");
-  Report("slowest (processor time of the main thread)", Percentile(mainThread, 1), "ms");
   Report(Format("median of {}", openings.size()), Median(wall), "ms", atMost);
+  // A busy machine stretches the wall clock; the main thread's own work is what would miss on an idle one.
+  std::ranges::sort(openings, std::greater(), &Opening::mainThread);
+  for (std::size_t rank = 0; rank < std::min(openings.size(), kSlowestShown); ++rank)
+    Report("most processor time: " + openings[rank].name, openings[rank].mainThread, "ms");
   std::ranges::sort(openings, std::greater(), &Opening::wall);
   openings.resize(std::min(openings.size(), kSlowestShown));
   for (const Opening& opening : openings) Report("slowest: " + opening.name, opening.wall, "ms", atMost);
