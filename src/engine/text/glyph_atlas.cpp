@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/base/game_time.h"
+#include "engine/render/texture_releases.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -90,6 +91,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t letter, int rasterSize, float 
   // Only between frames: the draw list of this one may point at the pages.
   if (std::exchange(_lastUsedFrame, Time::Frame()) != Time::Frame() && _pages.size() > kMaxPages) {
     _glyphs.clear();
+    for (const Texture& page : _pages) TextureReleases::Add(page);
     _pages.clear();
   }
   const auto steps = std::lround(std::clamp(outline, 0.0F, kMaxOutline) * rasterSize * kOutlineStepsPerPixel);

@@ -13,8 +13,6 @@
 namespace Korvane::Gushmore {
 namespace {
 
-// Nobody says when a page of glyphs has gone, and uploading one again is cheap.
-constexpr std::uint64_t kIdleFramesOfGlyphs = 600;
 constexpr int kBandRows = 32;
 constexpr int kBytesPerPixel = 4;
 /// Texels to a pixel, from which the bias in `AddMipmaps` takes the first smaller level.
@@ -53,11 +51,12 @@ bool TextureCache::Prepare(const DrawList& frame, std::chrono::milliseconds pati
   for (const DrawList::Batch& batch : frame.Batches()) {
     if (batch.style.texture != nullptr) complete &= Collect(batch.style, deadline);
   }
-  std::erase_if(_entries, [this, released = TextureReleases::Take()](const auto& item) {
-    const auto& [key, entry] = item;
-    if (entry.isFile) return entry.lastFrame != _frame && released.contains(key.first);
-    return entry.lastFrame + kIdleFramesOfGlyphs < _frame;
-  });
+  for (const std::uint64_t id : TextureReleases::Take()) {
+    for (const bool grey : {false, true}) {
+      if (const auto found = _entries.find({id, grey}); found != _entries.end()) found->second.released = true;
+    }
+  }
+  std::erase_if(_entries, [this](const auto& item) { return item.second.released && item.second.lastFrame != _frame; });
   return complete;
 }
 
@@ -85,7 +84,8 @@ void TextureCache::SmoothIfShrunk(const DrawStyle& style, std::span<const SDL_Ve
 }
 
 void TextureCache::ReleaseUnused() {
-  std::erase_if(_entries, [this](const auto& item) { return item.second.lastFrame != _frame; });
+  // A page of glyphs serves every scene, and uploading a whole one takes longer than opening a dialog may.
+  std::erase_if(_entries, [this](const auto& item) { return item.second.isFile && item.second.lastFrame != _frame; });
 }
 
 void TextureCache::Request(const DrawStyle& style) {

@@ -29,7 +29,7 @@ class TextureCache final {
   /// Adds mipmaps if these triangles show the picture at less than half its size. Most pictures never need them, and
   /// they take time to make and to draw with.
   void SmoothIfShrunk(const DrawStyle& style, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
-  /// Frees everything that the last prepared frame does not use.
+  /// Frees the pictures of files that the last prepared frame does not use. Pages of glyphs stay until released.
   void ReleaseUnused();
 
  private:
@@ -46,6 +46,8 @@ class TextureCache final {
     bool isFile = false;
     bool opaque = false;
     bool mipmapped = false;
+    /// Done with by the game: freed once a frame does without it.
+    bool released = false;
     /// Of the engine's pixels as they were last uploaded.
     std::vector<std::size_t> bandHashes;
   };
