@@ -24,6 +24,15 @@ Bundle NoticeOf(TaskType goal, float seconds) {
       .Set(MessengerKeys::TIME, seconds);
 }
 
+bool IsOilGoal(TaskType goal) { return goal == TaskType::COLLECT_10_OIL || goal == TaskType::COLLECT_20_OIL; }
+
+// Oil is written to whichever oil goal is current, and to none when another goal has taken over, as after a load.
+TaskType GoalOfBalance(TaskType tracked, CounterType currency) {
+  if (currency != CounterType::OIL) return tracked;
+  const TaskType current = TaskUtils::GetCurrentTask();
+  return IsOilGoal(current) ? current : TaskType::NONE;
+}
+
 }  // namespace
 
 void TutorNoticeController::Setup() {
@@ -65,7 +74,7 @@ void TutorNoticeController::RemoveAllTaskSilent() {
 void TutorNoticeController::Track(TaskType goal) {
   StopTracking();
   _tracked = goal;
-  if (goal == TaskType::COLLECT_10_OIL || goal == TaskType::COLLECT_20_OIL) {
+  if (IsOilGoal(goal)) {
     TrackBalance(goal, CounterType::OIL);
   } else if (goal == TaskType::BUY_DESERT) {
     TrackBalance(goal, CounterType::MONEY);
@@ -79,8 +88,11 @@ void TutorNoticeController::Track(TaskType goal) {
 
 void TutorNoticeController::TrackBalance(TaskType goal, CounterType currency) {
   TaskUtils::SetTaskProgress(goal, Saturate(Context::Wallet().GetCounterValue(currency)), 1);
-  Messenger::AddListener(CounterManager::GetCounterMessage(currency), this, [goal](const Bundle& bundle) {
-    TaskUtils::SetTaskProgress(goal, Saturate(bundle.Get<double>(MessengerKeys::UPDATED_VALUE)), 1);
+  Messenger::AddListener(CounterManager::GetCounterMessage(currency), this, [goal, currency](const Bundle& bundle) {
+    const TaskType target = GoalOfBalance(goal, currency);
+    if (target != TaskType::NONE) {
+      TaskUtils::SetTaskProgress(target, Saturate(bundle.Get<double>(MessengerKeys::UPDATED_VALUE)), 1);
+    }
   });
 }
 
