@@ -53,7 +53,6 @@ void ResearchItemsDialog::SortResearches() {
 void ResearchItemsDialog::OnStartResearchClicked(Research research) {
   if (research.priceType == PriceType::LAB_CURRENCY) PayInChips(research);
   if (research.priceType == PriceType::DIAMONDS) PayInDiamonds(research);
-  SortResearches();
 }
 
 void ResearchItemsDialog::PayInChips(const Research& research) {

@@ -29,7 +29,7 @@ TEST_F(ResearchDialogTest, AResearchIsPaidForAndCompletesWhileAway) {
   ASSERT_EQ(Controls("research").size(), 1U);
   Tap("research");
   EXPECT_EQ(Context::Wallet().GetCounterValue(CounterType::LABORATORY_VALUES), 0);
-  EXPECT_EQ(FirstTitle(), "Shaker barrel");
+  EXPECT_EQ(FirstTitle(), "Shaker pump") << "the rows keep their groups until the list is sorted again";
   EXPECT_EQ(TextOf("timer/label"), "60:00");
 
   Restart(3601, "laboratory");
