@@ -157,6 +157,7 @@ TEST_F(BootTest, TheWipeClearsSaveAndPreferences) {
 TEST_F(BootTest, DelayedCallbacksCatchUpAfterAPauseButPlayTimeDelaysDoNot) {
   DelayedCallback& delays = Context::DelayedCallback();
   delays.Invoke(10, Noting("first"));
+  Skip(0.0004);
   delays.Invoke(10, Noting("second"));
   delays.Invoke(5, {this, &BootTest::Note});
   delays.Invoke(20, {this, &BootTest::Note});

@@ -26,7 +26,8 @@ void DelayedCallback::FixedUpdate() {
 Ticks DelayedCallback::Now() {
   const Ticks clock = Clock::UtcTicks();
   _now = SaturatingAdd(_now, std::max<Ticks>(clock - std::exchange(_lastClock, clock), 0));
-  return _now;
+  // In whole milliseconds, so that calls made together with one delay fall due together.
+  return _now - _now % kTicksPerMillisecond;
 }
 
 DelayedCallback::Queue::const_iterator DelayedCallback::Find(const Tracked* owner, MethodId method) const {

@@ -33,7 +33,7 @@ class DelayedCallback final : public BootService<DelayedCallback> {
   using Queue = std::multimap<Ticks, Action>;
 
   void FixedUpdate() override;
-  /// The device clock, except that it stands still when that is set back: no wait may grow by it.
+  /// The device clock in whole milliseconds, except that it stands still when that is set back: no wait may grow by it.
   Ticks Now();
   Queue::const_iterator Find(const Tracked* owner, MethodId method) const;
 
