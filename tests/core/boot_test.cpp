@@ -156,8 +156,10 @@ TEST_F(BootTest, TheWipeClearsSaveAndPreferences) {
 
 TEST_F(BootTest, DelayedCallbacksCatchUpAfterAPauseButPlayTimeDelaysDoNot) {
   DelayedCallback& delays = Context::DelayedCallback();
+  // Two calls with one delay within a millisecond are due together, and the later one runs first.
+  Skip(static_cast<double>(kTicksPerMillisecond - Clock::UtcTicks() % kTicksPerMillisecond) / kTicksPerSecond);
   delays.Invoke(10, Noting("first"));
-  Skip(0.0004);
+  Skip(0.0009);
   delays.Invoke(10, Noting("second"));
   delays.Invoke(5, {this, &BootTest::Note});
   delays.Invoke(20, {this, &BootTest::Note});
