@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 #include "driver/gallery.h"
+#include "engine/scene/scenes.h"
+#include "ui/helpers/safe_area_bottom_resizer.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -18,6 +20,8 @@ void ShowBanner(Driver& driver) {
   StartedAdverts().LoadBanner(BannerSize::Smart);
   driver.Frames();
   Platform::Adverts().DisplayBanner();
+  // As the game does when it shows its banner, so that the banner covers no button.
+  Scenes::Find<SafeAreaBottomResizer>()->UpBottomPanel();
 }
 
 void Purchase(Driver&) {
