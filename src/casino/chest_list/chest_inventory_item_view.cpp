@@ -64,10 +64,10 @@ void ChestInventoryItemView::OnClick() {
 }
 
 void ChestInventoryItemView::PutIntoSlot() {
-  const auto dialog = Self().GetInParents<ChestsDialog>();
   const std::int64_t slot = ChestUtils::GetFreeSlot();
-  if (slot == ChestUtils::kNoSlot) return dialog->ShowToast("case_dialog_no_slot");
-  dialog->PlayChestAnimation(_chestImage->GetObject()->Position(), _chestImage->GetSprite(), slot);
+  if (slot == ChestUtils::kNoSlot) return;
+  Self().GetInParents<ChestsDialog>()->PlayChestAnimation(_chestImage->GetObject()->Position(),
+                                                          _chestImage->GetSprite(), slot);
   ChestUtils::PlaceChest(_chestType, _hours);
   Context::Analytics().SendEvent(AmplitudeEventsKeys::chest_start, {{AmplitudeParameter::type, _chestType}});
   Messenger::Broadcast(MessengerKeys::CHEST_CHEATED);

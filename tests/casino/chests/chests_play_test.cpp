@@ -1,3 +1,4 @@
+#include "casino/chest_list/chests_dialog.h"
 #include "casino/chests/chest_rolls.h"
 #include "casino/chests/chest_utils.h"
 #include "casino/prizes/prize.h"
@@ -177,7 +178,7 @@ TEST_F(ChestsPlayTest, TheFourthSlotIsForVips) {
   Press("inventoryTab");
   Press("bronze/unlock");
   EXPECT_EQ(ChestUtils::GetChestsCount(BRONZE), 2);
-  EXPECT_TRUE(Shows("All slots are taken"));
+  EXPECT_FALSE(The<ChestsDialog>().Note()->IsActive()) << "a full row of slots says nothing";
   Press("slotsTab");
   Drag({200, 900}, {200, 600}, 0.3);
   Wait(1);
