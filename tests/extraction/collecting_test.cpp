@@ -18,6 +18,7 @@
 #include "locations/table/locations_container.h"
 #include "support/adverts.h"
 #include "support/game_test.h"
+#include "ui/buttons/scale_touch_button.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -66,7 +67,9 @@ TEST_F(CollectingTest, TheBarrelFillsOnlineAndAwayAndIsCollectedAfterTheCountdow
   EXPECT_EQ(TextOf("wait"), "4");
   Wait(3.5);
   EXPECT_FALSE(CanTap("ok"));
+  EXPECT_FALSE(The<ScaleTouchButton>().IsEnabled()) << "a locked OK gives way under the finger";
   Wait(0.3);
+  EXPECT_TRUE(The<ScaleTouchButton>().IsEnabled());
   Tap("ok");
   EXPECT_EQ(Oil(), 200);
   EXPECT_LE(Filling(), 1);

@@ -16,6 +16,7 @@
 #include "extraction/containers/home_container_utils.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "extraction/upgrades/upgrade_info_setup.h"
+#include "ui/buttons/scale_touch_button.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
@@ -43,7 +44,7 @@ Ref<CollectOilDialog> OilDialogsContainer::ShowCollectOilDialog(Callback<std::in
 void CollectOilDialog::Declare(Fields& fields) {
   fields("dialogIcon", _dialogIcon)("oilCount", _oilCount)("oilResultCount", _oilResultCount);
   fields("bonusCounter", _bonusCounter)("x3Applyed", _x3Applyed)("x3Offer", _x3Offer)("x3Btn", _x3Btn);
-  fields("okBtn", _okBtn)("okText", _okText)("timer", _timer)("okBtnDelay", _okBtnDelay);
+  fields("okBtn", _okBtn)("okBtnTouch", _okBtnTouch)("okText", _okText)("timer", _timer)("okBtnDelay", _okBtnDelay);
 }
 
 void CollectOilDialog::Setup(PositiveHandler handler, ContainerType type) {
@@ -81,6 +82,8 @@ Routine CollectOilDialog::CountDown() {
 
 void CollectOilDialog::SetOkReady(bool ready) {
   _okBtn->SetInteractable(ready);
+  // A locked OK must not seem to give way under the finger.
+  _okBtnTouch->SetEnabled(ready);
   _okText->SetActive(ready);
   _timer->SetActive(!ready);
 }

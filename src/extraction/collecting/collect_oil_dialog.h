@@ -8,6 +8,7 @@
 namespace Korvane::Gushmore {
 
 class Image;
+class ScaleTouchButton;
 
 /// Shows what a container holds, and offers a video that triples it.
 class CollectOilDialog final : public Dialog {
@@ -37,6 +38,7 @@ class CollectOilDialog final : public Dialog {
   Ref<Object> _x3Offer;
   Ref<Button> _x3Btn;
   Ref<Button> _okBtn;
+  Ref<ScaleTouchButton> _okBtnTouch;
   Ref<Object> _okText;
   Ref<Text> _timer;
   int _okBtnDelay = 4;
