@@ -17,6 +17,7 @@
 #include "ui/dialogs/beautiful_three_button_dialog.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 #include "ui/flights/animation_source.h"
+#include "ui/gestures/physics_2d_click_detector.h"
 
 namespace Korvane::Gushmore {
 
@@ -42,12 +43,13 @@ GUSHMORE_COMPONENT(CasinoController);
 void CasinoController::Declare(Fields& fields) {
   fields("roulette", _rouletteButtons)("wheel", _wheelButtons)("slots", _slotsButtons)("bugs", _bugsButtons);
   fields("buyTokens", _buyTokensButtons)("getTickets", _ticketsButtons)("ticketsPicture", _casinoDialogSprite);
+  fields("additionalBuyTokens", _additionalBuyTokensButton)("additionalGetTickets", _additionalGetTicketsButton);
   fields("robot", _animatorRobot)("collectTickets", _collectTickets);
 }
 
 void CasinoController::Awake() {
-  const auto bind = [this](const Buttons& buttons, void (CasinoController::*operation)()) {
-    for (const Ref<Button>& button : buttons) button->OnClick.Add(this, operation);
+  const auto bind = [this](const ClickZones& zones, void (CasinoController::*operation)()) {
+    for (const Ref<Physics2DClickDetector>& zone : zones) zone->OnClick.Add(this, operation);
   };
   bind(_rouletteButtons, &CasinoController::ShowRoulette);
   bind(_wheelButtons, &CasinoController::ShowWheel);
@@ -55,6 +57,8 @@ void CasinoController::Awake() {
   bind(_bugsButtons, &CasinoController::ShowBugs);
   bind(_buyTokensButtons, &CasinoController::ShowBuyTokens);
   bind(_ticketsButtons, &CasinoController::GetTickets);
+  _additionalBuyTokensButton->OnClick.Add(this, &CasinoController::ShowBuyTokens);
+  _additionalGetTicketsButton->OnClick.Add(this, &CasinoController::GetTickets);
   _collectTickets->OnClick.Add(this, &CasinoController::CollectTickets);
 }
 

@@ -11,6 +11,7 @@ namespace Korvane::Gushmore {
 class Animator;
 class Button;
 class OilDialogsContainer;
+class Physics2DClickDetector;
 
 /// The casino's hall: sells each game for a ticket, and hands out tickets through the robot.
 class CasinoController final : public Component {
@@ -33,7 +34,7 @@ class CasinoController final : public Component {
   void SetRobotAnimation();
 
  private:
-  using Buttons = std::vector<Ref<Button>>;
+  using ClickZones = std::vector<Ref<Physics2DClickDetector>>;
 
   void Awake() override;
   void OnEnable() override;
@@ -44,12 +45,14 @@ class CasinoController final : public Component {
   void WatchForTicket();
   void GrantAdvertTicket();
 
-  Buttons _rouletteButtons;
-  Buttons _buyTokensButtons;
-  Buttons _wheelButtons;
-  Buttons _slotsButtons;
-  Buttons _bugsButtons;
-  Buttons _ticketsButtons;
+  ClickZones _rouletteButtons;
+  ClickZones _buyTokensButtons;
+  ClickZones _wheelButtons;
+  ClickZones _slotsButtons;
+  ClickZones _bugsButtons;
+  ClickZones _ticketsButtons;
+  Ref<Button> _additionalBuyTokensButton;
+  Ref<Button> _additionalGetTicketsButton;
   Ref<Button> _collectTickets;
   Sprite _casinoDialogSprite;
   Ref<Animator> _animatorRobot;
