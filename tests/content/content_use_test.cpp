@@ -30,13 +30,26 @@ const Names kSpareTemplates = {"dialogs/alternative_choose",
                                "tasks/goal_button"};
 
 /// General-purpose components that no scene needs at present.
-const Names kSpareComponents = {"AddressableLoadAssets", "AddressableReleaser", "CrossToggleButton",
-                                "CustomButton",          "CustomSlider",        "GameScalingObject",
-                                "IslandRemover",         "ItemsSlider",         "Light",
-                                "ObjectResizerOnClick",  "OpaqueClickButton",   "ScaleChildrenTouchButton",
-                                "SettingsOpener",        "SwipeDetector",       "TestResize",
-                                "TimerScaler",           "Tint2DButton",        "TypedListView",
-                                "UpgradeViewHelper"};
+const Names kSpareComponents = {
+    "AddressableLoadAssets",
+    "AddressableReleaser",
+    "CrossToggleButton",
+    "CustomButton",
+    "CustomSlider",
+    "GameScalingObject",
+    "IslandRemover",
+    "ItemsSlider",
+    "ObjectResizerOnClick",
+    "OpaqueClickButton",
+    "ScaleChildrenTouchButton",
+    "SettingsOpener",
+    "SwipeDetector",
+    "TestResize",
+    "TimerScaler",
+    "Tint2DButton",
+    "TypedListView",
+    "UpgradeViewHelper",
+};
 
 /// In use as a base class, or added by code.
 const Names kComponentsOfTheCode = {"ChooseCountView", "Dialog", "TutorialDublicateButton"};
