@@ -8,6 +8,7 @@
 #include "core/boot/context.h"
 #include "core/messaging/messenger.h"
 #include "shop/premium/shop_page_type.h"
+#include "ui/buttons/scale_touch_button.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
@@ -17,7 +18,8 @@ GUSHMORE_COMPONENT(ChestInventoryItemView);
 void ChestInventoryItemView::Declare(Fields& fields) {
   fields("type", _chestType)("hours", _hours)("chest", _chestImage)("decorations", _decorations);
   fields("title", _title)("count", _countText)("hoursText", _hoursText);
-  fields("button", _buyButton)("buttonText", _buttonText)("openSprite", _openSprite)("buySprite", _buySprite);
+  fields("button", _buyButton)("buttonTouch", _buttonTouch)("buttonText", _buttonText)("openSprite", _openSprite)(
+      "buySprite", _buySprite);
   fields("countColor", _countColor)("emptyCountColor", _emptyCountColor);
 }
 
@@ -49,6 +51,8 @@ void ChestInventoryItemView::Refresh() {
 
   const bool sells = !inStock && _chestType == ChestType::DIAMOND;
   _buyButton->SetInteractable(inStock || sells);
+  // Also the diamond row that sells: only a row with chests gives way under the finger.
+  _buttonTouch->SetEnabled(inStock);
   _buyButton->Target()->SetSprite(sells ? _buySprite : _openSprite);
   _buttonText->SetTerm(sells ? "prem_purchases_dialog_buy" : "case_dialog_hack");
 }

@@ -9,6 +9,8 @@
 
 namespace Korvane::Gushmore {
 
+class ScaleTouchButton;
+
 /// The inventory's row of one grade. Its button puts a chest into a slot, or opens or buys a diamond one.
 class ChestInventoryItemView final : public Component {
  public:
@@ -37,6 +39,7 @@ class ChestInventoryItemView final : public Component {
   Ref<Text> _countText;
   Ref<Text> _hoursText;
   Ref<Button> _buyButton;
+  Ref<ScaleTouchButton> _buttonTouch;
   Ref<Text> _buttonText;
   Sprite _openSprite;
   Sprite _buySprite;

@@ -1,3 +1,4 @@
+#include "casino/chest_list/chest_inventory_item_view.h"
 #include "casino/chest_list/chests_dialog.h"
 #include "casino/chests/chest_rolls.h"
 #include "casino/chests/chest_utils.h"
@@ -7,6 +8,7 @@
 #include "support/adverts.h"
 #include "support/holdings.h"
 #include "support/pump_test.h"
+#include "ui/buttons/scale_touch_button.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -71,6 +73,10 @@ TEST_F(ChestsPlayTest, AChestGoesFromThePumpToASlotToItsPrizes) {
   Press("slot1/add");
   EXPECT_FALSE(CanTap("bronze/unlock"));
   EXPECT_TRUE(CanTap("first/silver/unlock")) << "what is in stock comes first";
+  for (const auto& row : Scenes::FindAll<ChestInventoryItemView>()) {
+    const bool gives = row->GetButton()->Get<ScaleTouchButton>()->IsEnabled();
+    EXPECT_EQ(gives, row->Type() == SILVER) << EnumName(row->Type()) << ": only a row with chests gives way";
+  }
   Press("silver/unlock", 1.5);
   EXPECT_EQ(ChestUtils::GetChestsCount(SILVER), 0);
   EXPECT_THAT(TextOf("slot1/timer/label"), testing::StartsWith("02:59:5"));
