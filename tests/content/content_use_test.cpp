@@ -31,8 +31,6 @@ const Names kSpareTemplates = {"dialogs/alternative_choose",
 
 /// General-purpose components that no scene needs at present.
 const Names kSpareComponents = {
-    "AddressableLoadAssets",
-    "AddressableReleaser",
     "CrossToggleButton",
     "CustomButton",
     "CustomSlider",
