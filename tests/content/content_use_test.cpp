@@ -31,22 +31,10 @@ const Names kSpareTemplates = {"dialogs/alternative_choose",
 
 /// General-purpose components that no scene needs at present.
 const Names kSpareComponents = {
-    "CrossToggleButton",
-    "CustomButton",
-    "CustomSlider",
-    "GameScalingObject",
-    "IslandRemover",
-    "ItemsSlider",
-    "ObjectResizerOnClick",
-    "OpaqueClickButton",
-    "ScaleChildrenTouchButton",
-    "SettingsOpener",
-    "SwipeDetector",
-    "TestResize",
-    "TimerScaler",
-    "Tint2DButton",
-    "TypedListView",
-    "UpgradeViewHelper",
+    "CrossToggleButton", "CustomButton",  "CustomSlider",         "GameScalingObject",
+    "IslandRemover",     "ItemsSlider",   "ObjectResizerOnClick", "ScaleChildrenTouchButton",
+    "SettingsOpener",    "SwipeDetector", "TestResize",           "TimerScaler",
+    "Tint2DButton",      "TypedListView", "UpgradeViewHelper",
 };
 
 /// In use as a base class, or added by code.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -14,8 +15,12 @@
 #include "core/extensions/game_extension_utils.h"
 #include "core/grants/game_balance_utils.h"
 #include "core/premium/prem_purchase_utils.h"
+#include "engine/input/hit_test.h"
 #include "engine/render/sprite_graphic.h"
+#include "engine/render/sprite_opacity.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "engine/widgets/image.h"
 #include "locations/bank/bank_test.h"
 #include "locations/bank/bank_utils.h"
 #include "locations/bank/cash_box.h"
@@ -181,6 +186,29 @@ TEST_F(BankLocationTest, TheBankersFriendKeepsComingWithABetterPrice) {
     EXPECT_EQ(Money() - before, rate * oil / 100);
   }
   EXPECT_EQ(GameStateUtils::GetBankSalesCount(), 3);
+}
+
+TEST_F(BankLocationTest, TheBankersFriendTakesNoTapBesideHer) {
+  Enter(1, [] { BankUtils::SetBribed(true); });
+  WaitUntil([this] { return CanTap("person"); }, "the banker's friend");
+  const Ref<Object> person = Scenes::FindNamed("person");
+  const Ref<Object> picture = Scenes::FindNamed("person/picture");
+  const Sprite sprite = picture->Get<Image>()->GetSprite();
+  const Rect rect = picture->WorldRect();
+  // Her upper half, above her cloud: clear around her hat, solid on her face.
+  std::optional<Vec2> clear;
+  std::optional<Vec2> solid;
+  for (float x = 0.05F; x < 1; x += 0.05F) {
+    for (float y = 0.55F; y < 1; y += 0.05F) {
+      const float opacity = SpriteOpacity::At(sprite, {x, y});
+      if (opacity == 0 && !clear) clear = rect.At({x, y});
+      if (opacity == 1 && !solid) solid = rect.At({x, y});
+    }
+  }
+  ASSERT_TRUE(clear && solid);
+  const HitTest test;
+  EXPECT_EQ(PressTarget(test.At(*solid)), person);
+  EXPECT_NE(PressTarget(test.At(*clear)), person) << "a tap beside her must reach the bank";
 }
 
 TEST_F(BankLocationTest, AVideoPaysATenthOfADiamond) {
