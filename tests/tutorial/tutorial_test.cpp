@@ -96,6 +96,26 @@ TEST_F(TutorialTest, ClosingADialogTakesItsPointerAwayUntilItOpensAgain) {
   EXPECT_FALSE(Scenes::Find<TutorialBlackout>());
 }
 
+TEST_F(TutorialTest, ACopiedControlShowsWhatTheRealOneShows) {
+  struct Case {
+    Step step;
+    std::string original;
+    std::string copy;
+  };
+  const std::vector<Case> cases{
+      {MEET_WITH_BARREL_PROGRESS, "home_barrel/percent", "copy/percent"},
+      {HOW_TO_USE_CONTRACTS, "right/contractButton/running/contractTime", "copy/contractButton/running/contractTime"}};
+  StartNewGame();
+  for (const auto& [step, original, copy] : cases) {
+    PlayUntil(step);
+    Wait(1);
+    const std::string first = TextOf(copy);
+    Wait(5);
+    EXPECT_NE(TextOf(original), first) << EnumName(step) << ": the control should have changed meanwhile";
+    EXPECT_EQ(TextOf(copy), TextOf(original)) << EnumName(step);
+  }
+}
+
 TEST_F(TutorialTest, TheSheikhStepsAsideForEveryQuestionAndForAPlayerWithoutMoney) {
   NewGameUntil(PURCHASE_DESERT_FROM_SHEIH);
   EXPECT_EQ(Balance(CounterType::MONEY), 151);
