@@ -133,6 +133,7 @@ TEST_F(AdvertsTest, TheBannerBelongsToTheBankAndGoesWhenAdvertsAreBoughtOff) {
   for (const std::string scene : {"bank", "home", "bank"}) {
     LoadScene(scene);
     EXPECT_EQ(showsBanner(), scene == "bank");
+    EXPECT_EQ(Platform::Adverts().IsBannerShown(), scene == "bank");
   }
   const Ref<Object> navigation = The<SafeAreaBottomResizer>().GetObject();
   EXPECT_GE(navigation->AnchoredPosition().y, 85);
@@ -163,6 +164,7 @@ class EmptyNetwork final : public AdvertNetwork {
   void DisplayBanner() override {}
   void HideBanner() override {}
   void DestroyBanner() override {}
+  bool IsBannerShown() const override { return false; }
 
   EventHandler report;
   int bannerLoads = 0;

@@ -4,11 +4,15 @@
 #include "core/messaging/messenger.h"
 #include "core/sessions/constants.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/scene/screen.h"
+#include "engine/widgets/image.h"
 #include "extraction/machine_views/machine_view.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "locations/bank/bank_utils.h"
 #include "locations/mine/mine_utils.h"
 #include "locations/table/location_utils.h"
+#include "platform/platform.h"
+#include "tutorial/characters/skinned_character.h"
 #include "tutorial/controller/tutor_branches.h"
 #include "tutorial/controller/tutorial_controller.h"
 #include "tutorial/model/tutorial_utils.h"
@@ -113,6 +117,23 @@ TEST_F(TutorialTest, ACopiedControlShowsWhatTheRealOneShows) {
     Wait(5);
     EXPECT_NE(TextOf(original), first) << EnumName(step) << ": the control should have changed meanwhile";
     EXPECT_EQ(TextOf(copy), TextOf(original)) << EnumName(step);
+  }
+}
+
+TEST_F(TutorialTest, TheBankerSpeaksAboveTheAdvertBanner) {
+  for (const Vec2 size : {Vec2{720, 1280}, Vec2{720, 1600}}) {
+    const TempFolder newPlayer;
+    options.launch.dataFolder = newPlayer.Path();
+    options.size = size;
+    NewGameUntil(MEET_WITH_CONTRACTS);
+    Wait(1);
+    ASSERT_TRUE(Platform::Adverts().IsBannerShown());
+    const float bannerTop = Screen::WorldRect().min.y + AdvertNetwork::kBannerHeight * Screen::kCanvasScale;
+    for (const auto& image : The<SkinnedCharacter>().GetObject()->GetAllInChildren<Image>()) {
+      EXPECT_GE(image->GetObject()->WorldRect().min.y, bannerTop - 0.001F)
+          << image->GetObject()->Name() << " at " << size.y;
+    }
+    Quit();
   }
 }
 

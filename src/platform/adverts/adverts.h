@@ -88,6 +88,8 @@ class AdvertNetwork {
   virtual void DisplayBanner() = 0;
   virtual void HideBanner() = 0;
   virtual void DestroyBanner() = 0;
+  /// Whether the banner covers the bottom of the screen now.
+  virtual bool IsBannerShown() const = 0;
 };
 
 }  // namespace Korvane::Gushmore

@@ -63,7 +63,14 @@ void HouseAdverts::LoadBanner(BannerSize /*size*/) {
 }
 
 void HouseAdverts::DisplayBanner() {
-  if (_bannerLoaded) _screens.SetBannerVisible(true);
+  if (!_bannerLoaded) return;
+  _bannerShown = true;
+  _screens.SetBannerVisible(true);
+}
+
+void HouseAdverts::HideBanner() {
+  _bannerShown = false;
+  _screens.SetBannerVisible(false);
 }
 
 void HouseAdverts::DestroyBanner() {

@@ -34,8 +34,9 @@ class HouseAdverts final : public AdvertNetwork {
 
   void LoadBanner(BannerSize size) override;
   void DisplayBanner() override;
-  void HideBanner() override { _screens.SetBannerVisible(false); }
+  void HideBanner() override;
   void DestroyBanner() override;
+  bool IsBannerShown() const override { return _bannerShown; }
 
  private:
   void Report(AdvertEvent event, std::string detail = "");
@@ -50,6 +51,7 @@ class HouseAdverts final : public AdvertNetwork {
   bool _showingCard = false;
   bool _interstitialLoaded = false;
   bool _bannerLoaded = false;
+  bool _bannerShown = false;
 };
 
 }  // namespace Korvane::Gushmore

@@ -7,6 +7,7 @@
 #include "engine/scene/screen.h"
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
+#include "platform/platform.h"
 
 namespace Korvane::Gushmore {
 
@@ -63,17 +64,31 @@ void SkinnedCharacter::Leave() {
   Tween::Fade(GetObject(), 0, kSlideSeconds).Ease(Ease::Linear).OnComplete(this, [this] { Destroy.Invoke(); });
 }
 
-void SkinnedCharacter::KeepClearOf(const Rect& area) {
+Rect SkinnedCharacter::FigureAtRest() const {
   const Vec2 rest{kTargetX, kStartPosition.y};
-  const Rect figure =
-      Self().WorldTransform().Bounds({_figure->LocalRect().min + rest, _figure->LocalRect().max + rest});
+  return Self().WorldTransform().Bounds({_figure->LocalRect().min + rest, _figure->LocalRect().max + rest});
+}
+
+Rect SkinnedCharacter::OpenScreen() {
+  Rect screen = Screen::WorldRect();
+  if (Platform::Adverts().IsBannerShown()) screen.min.y += AdvertNetwork::kBannerHeight * Screen::kCanvasScale;
+  return screen;
+}
+
+void SkinnedCharacter::LateUpdate() {
+  const float sunk = OpenScreen().min.y - std::min(FigureAtRest().min.y, _characterCloud->WorldRect().min.y);
+  if (sunk > 0) Self().SetPosition(Self().Position() + Vec2{0, sunk});
+}
+
+void SkinnedCharacter::KeepClearOf(const Rect& area) {
+  const Rect figure = FigureAtRest();
   const Rect cloud = _characterCloud->WorldRect();
   if (figure.Intersection(area).IsEmpty() && cloud.Intersection(area).IsEmpty()) return;
 
   const bool passesBeside = figure.max.x <= area.min.x || figure.min.x >= area.max.x;
   const float up = area.max.y - cloud.min.y;
   const float down = area.min.y - (passesBeside ? cloud.max.y : figure.max.y);
-  const Rect screen = Screen::WorldRect();
+  const Rect screen = OpenScreen();
   const bool fitsAbove = figure.max.y + up <= screen.max.y;
   const bool fitsBelow = cloud.min.y + down >= screen.min.y;
   const float shift = fitsAbove && (!fitsBelow || up < -down) ? up : down;

@@ -34,6 +34,13 @@ class SkinnedCharacter final : public Component {
   void KeepClearOf(const Rect& area);
 
  private:
+  /// Rises above the advert banner while it shows.
+  void LateUpdate() override;
+  /// The figure where it stops after sliding in.
+  Rect FigureAtRest() const;
+  /// The screen without the advert banner.
+  static Rect OpenScreen();
+
   Ref<Object> _figure;
   Ref<Image> _characterImage;
   Ref<Object> _characterCloud;
