@@ -99,7 +99,7 @@ TEST_F(Templates, ACloneHasTheLiveLooksInPlaceAndNoGameComponents) {
   EXPECT_THAT(clone.Root()->WorldRect().max, IsAt(3, 3));
 }
 
-TEST_F(Templates, AnAsynchronousLoadReportsAfterTheScenesWakesAndStartsEvenAtTimeScaleZero) {
+TEST_F(Templates, AnAsynchronousLoadReportsAfterTheSceneWakesAndStartsEvenAtTimeScaleZero) {
   Time::SetScale(0);
   LoadScene("<object name='loader'><AsyncLoader/></object>");
   const auto loader = Named<AsyncLoader>("loader");
