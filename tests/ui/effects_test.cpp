@@ -67,9 +67,12 @@ TEST_F(EffectsTest, AYoYoBobsUntilClickedAndThenRests) {
 }
 
 TEST_F(EffectsTest, PressedThingsShrinkAndComeBack) {
-  const std::tuple<const char*, const char*, float> cases[] = {{"<Button/><ScaleTouchButton/>", "button", 0.9F},
-                                                               {"<ScaleChildrenTouchButton/>", "face", 0.8F},
-                                                               {"<SpriteButton/>", "button", 0.9F}};
+  const std::tuple<const char*, const char*, float> cases[] = {
+      {"<Button/><ScaleTouchButton/>", "button", 0.9F},
+      {"<ScaleChildrenTouchButton/>", "face", 0.8F},
+      {"<SpriteButton/>", "button", 0.9F},
+      // Switched off, it gives way neither itself nor by the button's own sinking.
+      {R"(<Button/><ScaleTouchButton enabled="false"/>)", "button", 1}};
   for (const auto& [components, part, scale] : cases) {
     LoadCanvas(Format(R"(<object name="button" size="200 200">{0}<object name="face"/></object>)", components));
     Down({});

@@ -6,7 +6,8 @@
 
 namespace Korvane::Gushmore {
 
-void TouchFeedback::Start() {
+// On waking, not at the start, which a feedback switched off from the outset never reaches.
+void TouchFeedback::Awake() {
   if (const auto button = Get<Button>()) button->SetPressEffect(false);
 }
 

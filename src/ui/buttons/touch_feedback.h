@@ -24,7 +24,7 @@ class TouchFeedback : public Component, public IPointerDownHandler, public IPoin
  private:
   virtual std::vector<Ref<Object>> Shrinking() const = 0;
 
-  void Start() override;
+  void Awake() override;
   void OnDisable() override { Restore(); }
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
