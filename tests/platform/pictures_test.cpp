@@ -39,6 +39,7 @@ TEST(FolderPictures, KeepsOnlySoundPicturesUnderSafeNames) {
   EXPECT_FALSE(save("page", "<html>"));
   EXPECT_FALSE(save("cut", png.substr(0, 40)));
   EXPECT_FALSE(save("small", png, 1));
+  EXPECT_FALSE(save("bounded", png, -1)) << "a negative bound lets nothing through, not everything";
   EXPECT_FALSE(pictures.LoadSprite("page"));
 
   ASSERT_TRUE(save("Ads/game.two", png));

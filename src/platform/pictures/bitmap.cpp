@@ -72,7 +72,7 @@ std::optional<Bitmap> DecodeJpeg(std::string_view encoded, int maxSide) {
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view encoded, int maxSide) {
-  maxSide = std::min(maxSide, kMaxSide);
+  maxSide = std::clamp(maxSide, 0, kMaxSide);
   return encoded.starts_with(kPngSignature) ? DecodePng(encoded, maxSide) : DecodeJpeg(encoded, maxSide);
 }
 
