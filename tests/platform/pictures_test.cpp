@@ -54,5 +54,27 @@ TEST(FolderPictures, KeepsOnlySoundPicturesUnderSafeNames) {
   EXPECT_FALSE(save("wide", ReadFile(folder / "wide.png").value()));
 }
 
+TEST(Bitmap, HalvesIntoAveragesOfWhatEachPixelCovers) {
+  struct Case {
+    const char* what;
+    Bitmap from;
+    Bitmap half;
+  };
+  const Case cases[] = {
+      {"a square of four", {2, 2, {0, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 255, 255, 0, 0, 255}},
+       {1, 1, {128, 64, 64, 191}}},
+      // The third column would be lost if it were not counted into the last pixel.
+      {"an odd row", {3, 1, {30, 0, 0, 255, 60, 0, 0, 255, 90, 0, 0, 255}}, {1, 1, {60, 0, 0, 255}}},
+      {"a column stays a pixel wide", {1, 2, {10, 20, 30, 40, 30, 40, 50, 60}}, {1, 1, {20, 30, 40, 50}}},
+      {"a single pixel", {1, 1, {1, 2, 3, 4}}, {1, 1, {1, 2, 3, 4}}},
+  };
+  for (const Case& test : cases) {
+    const Bitmap half = test.from.Halved();
+    EXPECT_EQ(half.width, test.half.width) << test.what;
+    EXPECT_EQ(half.height, test.half.height) << test.what;
+    EXPECT_EQ(half.pixels, test.half.pixels) << test.what;
+  }
+}
+
 }  // namespace
 }  // namespace Korvane::Gushmore

@@ -79,10 +79,12 @@ void Driver::Shot(const std::filesystem::path& png, float scale) {
   Renderer& renderer = OffscreenRenderer();
   DrawList frame;
   Engine::Draw(frame);
-  if (!renderer.Textures().Prepare(frame, std::chrono::minutes(2))) throw DriverError("the pictures did not load");
+  const Vec2 exact = Screen::PixelSize() * scale;
+  const Vec2 size{std::round(exact.x), std::round(exact.y)};
+  if (!renderer.Textures().Prepare(frame, std::chrono::minutes(2), size))
+    throw DriverError("the pictures did not load");
   renderer.Textures().ReleaseUnused();
-  const Vec2 size = Screen::PixelSize() * scale;
-  if (!renderer.Photograph(frame, {std::round(size.x), std::round(size.y)}).SavePng(png)) {
+  if (!renderer.Photograph(frame, size).SavePng(png)) {
     throw DriverError("cannot write " + png.string());
   }
 }

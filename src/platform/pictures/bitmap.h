@@ -29,6 +29,8 @@ struct Bitmap {
   [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
 
   bool IsOpaque() const;
+  /// Half as wide and high (at least one pixel each way), each pixel the average of those it covers.
+  Bitmap Halved() const;
   void RemoveColor();
   void PremultiplyAlpha();
 };

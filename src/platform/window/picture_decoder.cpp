@@ -17,7 +17,7 @@ PictureDecoder::PictureDecoder() {
   }
 }
 
-std::future<std::optional<Bitmap>> PictureDecoder::Run(Task task) {
+std::future<std::optional<DecodedPicture>> PictureDecoder::Run(Task task) {
   const std::lock_guard lock(_mutex);
   _hasTasks.notify_one();
   return _tasks.emplace_back(std::move(task)).get_future();

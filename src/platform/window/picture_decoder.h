@@ -4,6 +4,7 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -11,14 +12,22 @@
 
 namespace Korvane::Gushmore {
 
+/// A picture ready for the graphics card.
+struct DecodedPicture {
+  Bitmap bitmap;
+  /// Each half the size of the one before, down to a pixel; only for a picture that is first shown shrunk.
+  std::vector<Bitmap> smaller;
+  bool opaque = false;
+};
+
 /// A few threads that decode pictures, so that the main thread never does.
 class PictureDecoder final {
  public:
-  using Task = std::packaged_task<std::optional<Bitmap>()>;
+  using Task = std::packaged_task<std::optional<DecodedPicture>()>;
 
   PictureDecoder();
 
-  std::future<std::optional<Bitmap>> Run(Task task);
+  std::future<std::optional<DecodedPicture>> Run(Task task);
 
  private:
   void Work(const std::stop_token& stop);

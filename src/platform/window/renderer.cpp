@@ -73,12 +73,39 @@ Bitmap Renderer::Photograph(const DrawList& frame, Vec2 size) {
 }
 
 void Renderer::Draw(const DrawList& frame, const Rect& viewport) {
-  SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(_renderer.get());
   const float scale = viewport.Size().x / Screen::kWorldWidth;
   const Transform toPixels = Transform::From(viewport.Centre(), 0, {scale, -scale});
+  _vertices.clear();
+  for (const DrawList::Batch& batch : frame.Batches()) AddVertices(frame, batch, toPixels);
+  // Making mipmaps draws into the picture, for which a software renderer first finishes all that the frame has drawn
+  // so far: made in the middle of a frame, each costs nearly a whole frame.
+  for (const DrawList::Batch& batch : frame.Batches()) {
+    if (batch.style.texture != nullptr && _textures.Find(batch.style) != nullptr) {
+      _textures.SmoothIfShrunk(batch.style, VerticesOf(batch), IndicesOf(frame, batch));
+    }
+  }
+  SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(_renderer.get());
   for (const DrawList::Batch& batch : frame.Batches()) DrawBatch(frame, batch, toPixels, viewport);
   SDL_RenderSetClipRect(_renderer.get(), nullptr);
+}
+
+void Renderer::AddVertices(const DrawList& frame, const DrawList::Batch& batch, const Transform& toPixels) {
+  for (const DrawList::Vertex& vertex : std::span(frame.Vertices()).subspan(batch.firstVertex, batch.vertexCount)) {
+    const Vec2 pixel = toPixels.Apply(vertex.position);
+    const SDL_Color color{vertex.color[0], vertex.color[1], vertex.color[2], vertex.color[3]};
+    _vertices.push_back({{pixel.x, pixel.y},
+                         _premultiplied ? Premultiply(color, batch.style.blend) : color,
+                         {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}});
+  }
+}
+
+std::span<const SDL_Vertex> Renderer::VerticesOf(const DrawList::Batch& batch) const {
+  return std::span(_vertices).subspan(batch.firstVertex, batch.vertexCount);
+}
+
+std::span<const int> Renderer::IndicesOf(const DrawList& frame, const DrawList::Batch& batch) {
+  return std::span(frame.Indices()).subspan(batch.firstIndex, batch.indexCount);
 }
 
 void Renderer::DrawBatch(const DrawList& frame, const DrawList::Batch& batch, const Transform& toPixels,
@@ -88,28 +115,19 @@ void Renderer::DrawBatch(const DrawList& frame, const DrawList::Batch& batch, co
   const SDL_Rect clip = ToWholePixels(toPixels.Bounds(style.clip).Intersection(viewport));
   if ((style.texture != nullptr && texture == nullptr) || SDL_RectEmpty(&clip)) return;
 
-  _vertices.clear();
-  for (const DrawList::Vertex& vertex : std::span(frame.Vertices()).subspan(batch.firstVertex, batch.vertexCount)) {
-    const Vec2 pixel = toPixels.Apply(vertex.position);
-    const SDL_Color color{vertex.color[0], vertex.color[1], vertex.color[2], vertex.color[3]};
-    _vertices.push_back({{pixel.x, pixel.y},
-                         _premultiplied ? Premultiply(color, style.blend) : color,
-                         {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}});
-  }
-
+  const auto vertices = VerticesOf(batch);
   const SDL_BlendMode straight = style.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   const SDL_BlendMode blend = _premultiplied ? PremultipliedBlend() : straight;
-  const auto indices = std::span(frame.Indices()).subspan(batch.firstIndex, batch.indexCount);
+  const auto indices = IndicesOf(frame, batch);
   if (texture != nullptr) {
-    _textures.SmoothIfShrunk(style, _vertices, indices);
     const bool covers =
         style.blend == Blend::Normal && _textures.IsOpaque(style) &&
-        std::ranges::all_of(_vertices, [](const SDL_Vertex& it) { return it.color.a == SDL_ALPHA_OPAQUE; });
+        std::ranges::all_of(vertices, [](const SDL_Vertex& it) { return it.color.a == SDL_ALPHA_OPAQUE; });
     SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : blend);
   }
   SDL_SetRenderDrawBlendMode(_renderer.get(), blend);
   SDL_RenderSetClipRect(_renderer.get(), &clip);
-  SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), batch.vertexCount, indices.data(), batch.indexCount);
+  SDL_RenderGeometry(_renderer.get(), texture, vertices.data(), batch.vertexCount, indices.data(), batch.indexCount);
 }
 
 }  // namespace Korvane::Gushmore

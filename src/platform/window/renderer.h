@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/window/texture_cache.h"
@@ -27,6 +28,10 @@ class Renderer final {
 
  private:
   void Draw(const DrawList& frame, const Rect& viewport);
+  /// Turns the batch's vertices into pixels, after those of the batches before it.
+  void AddVertices(const DrawList& frame, const DrawList::Batch& batch, const Transform& toPixels);
+  std::span<const SDL_Vertex> VerticesOf(const DrawList::Batch& batch) const;
+  static std::span<const int> IndicesOf(const DrawList& frame, const DrawList::Batch& batch);
   void DrawBatch(const DrawList& frame, const DrawList::Batch& batch, const Transform& toPixels, const Rect& viewport);
 
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;

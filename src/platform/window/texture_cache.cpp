@@ -9,6 +9,8 @@
 
 #include "engine/base/log.h"
 #include "engine/render/texture_releases.h"
+#include "engine/scene/screen.h"
+#include "platform/window/viewport.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -23,28 +25,71 @@ void Finish(Bitmap& bitmap, bool grey, bool premultiplied) {
   if (premultiplied) bitmap.PremultiplyAlpha();
 }
 
-// SDL has no mipmaps, and without them an icon shown at a fraction of its size is jagged.
-void AddMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
+bool IsShrunk(Vec2 texels, float pixels) { return texels.Length() > pixels * kShrunk + 1; }
+
+bool CanMipmap(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
+// SDL has no mipmaps, and without them an icon shown at a fraction of its size is jagged. Without levels of its own,
+// the graphics card makes them: on a software renderer, that waits for everything drawn so far.
+void AddMipmaps(SDL_Texture* texture, std::span<const Bitmap> smaller) {
   const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+  const auto image = reinterpret_cast<decltype(&glTexImage2D)>(SDL_GL_GetProcAddress("glTexImage2D"));
+  const auto store = reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"));
   const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
-  if (generate == nullptr || set == nullptr || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-  generate(GL_TEXTURE_2D);
+  if (generate == nullptr || image == nullptr || store == nullptr || set == nullptr ||
+      SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
+    return;
+  }
+  if (smaller.empty()) {
+    generate(GL_TEXTURE_2D);
+  } else {
+    // SDL leaves its own row length behind.
+    store(GL_UNPACK_ROW_LENGTH, 0);
+    for (int level = 1; const Bitmap& bitmap : smaller) {
+      image(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+            bitmap.pixels.data());
+    }
+  }
   set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   // Takes the next larger level rather than the nearest, which keeps outlines sharp.
   set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.55F);
   SDL_GL_UnbindTexture(texture);
 }
 
+std::vector<Bitmap> Mipmaps(const Bitmap& bitmap) {
+  std::vector<Bitmap> smaller;
+  for (const Bitmap* last = &bitmap; last->width > 1 || last->height > 1; last = &smaller.back()) {
+    smaller.push_back(last->Halved());
+  }
+  return smaller;
+}
+
+/// The pixels of a world unit in the game's part of a surface, by default the renderer's output.
+float PixelsPerUnit(SDL_Renderer* renderer, std::optional<Vec2> surface) {
+  if (!surface) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    surface = Vec2{static_cast<float>(width), static_cast<float>(height)};
+  }
+  return FitViewport(*surface).Size().x / Screen::kWorldWidth;
+}
+
 }  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, bool premultiplied)
+    : _renderer(renderer), _premultiplied(premultiplied), _canMipmap(CanMipmap(renderer)) {}
 
 void TextureCache::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-bool TextureCache::Prepare(const DrawList& frame, std::chrono::milliseconds patience) {
+bool TextureCache::Prepare(const DrawList& frame, std::chrono::milliseconds patience, std::optional<Vec2> surface) {
   ++_frame;
+  const float pixelsPerUnit = PixelsPerUnit(_renderer, surface);
   for (const DrawList::Batch& batch : frame.Batches()) {
-    if (batch.style.texture != nullptr) Request(batch.style);
+    if (batch.style.texture != nullptr) Request(frame, batch, pixelsPerUnit);
   }
   const auto deadline = std::chrono::steady_clock::now() + patience;
   bool complete = true;
@@ -78,9 +123,9 @@ void TextureCache::SmoothIfShrunk(const DrawStyle& style, std::span<const SDL_Ve
     const SDL_Vertex& to = vertices[indices[corner % 3 == 2 ? corner - 2 : corner + 1]];
     const Vec2 pixels{to.position.x - from.position.x, to.position.y - from.position.y};
     const Vec2 texels = Vec2{to.tex_coord.x - from.tex_coord.x, to.tex_coord.y - from.tex_coord.y} * entry.size;
-    entry.mipmapped = texels.Length() > pixels.Length() * kShrunk + 1;
+    entry.mipmapped = IsShrunk(texels, pixels.Length());
   }
-  if (entry.mipmapped) AddMipmaps(_renderer, entry.texture.get());
+  if (entry.mipmapped && _canMipmap) AddMipmaps(entry.texture.get(), {});
 }
 
 void TextureCache::ReleaseUnused() {
@@ -88,7 +133,8 @@ void TextureCache::ReleaseUnused() {
   std::erase_if(_entries, [this](const auto& item) { return item.second.isFile && item.second.lastFrame != _frame; });
 }
 
-void TextureCache::Request(const DrawStyle& style) {
+void TextureCache::Request(const DrawList& frame, const DrawList::Batch& batch, float pixelsPerUnit) {
+  const DrawStyle& style = batch.style;
   const Texture& source = *style.texture;
   const auto [found, isNew] = _entries.try_emplace({source.id, style.grey});
   Entry& entry = found->second;
@@ -96,24 +142,43 @@ void TextureCache::Request(const DrawStyle& style) {
   if (!isNew && entry.revision == source.revision) return;
   entry.revision = source.revision;
   entry.isFile = !source.file.empty();
-  if (entry.isFile) {
-    entry.decoding =
-        _decoder.Run(PictureDecoder::Task([file = source.file, grey = style.grey, premultiplied = _premultiplied] {
-          auto bitmap = Bitmap::Load(file);
-          if (bitmap) Finish(*bitmap, grey, premultiplied);
-          return bitmap;
-        }));
-  } else {
+  if (!entry.isFile) {
     UploadChangedBands(entry, style);
+    return;
   }
+  // Levels made beside the decoding cost the drawing nothing; the picture's size is known only there.
+  std::vector<Edge> edges;
+  if (_canMipmap) {
+    const auto vertices = std::span(frame.Vertices()).subspan(batch.firstVertex, batch.vertexCount);
+    const auto indices = std::span(frame.Indices()).subspan(batch.firstIndex, batch.indexCount);
+    const auto uv = [](const DrawList::Vertex& vertex) { return Vec2{Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}; };
+    for (std::size_t corner = 0; corner < indices.size(); ++corner) {
+      const DrawList::Vertex& from = vertices[indices[corner]];
+      const DrawList::Vertex& to = vertices[indices[corner % 3 == 2 ? corner - 2 : corner + 1]];
+      edges.push_back({uv(to) - uv(from), (to.position - from.position).Length() * pixelsPerUnit});
+    }
+  }
+  entry.decoding = _decoder.Run(PictureDecoder::Task(
+      [file = source.file, grey = style.grey, premultiplied = _premultiplied, edges = std::move(edges)] {
+        std::optional<DecodedPicture> picture;
+        if (auto bitmap = Bitmap::Load(file)) picture.emplace(DecodedPicture{.bitmap = std::move(*bitmap)});
+        if (!picture) return picture;
+        Finish(picture->bitmap, grey, premultiplied);
+        picture->opaque = picture->bitmap.IsOpaque();
+        const Vec2 size{static_cast<float>(picture->bitmap.width), static_cast<float>(picture->bitmap.height)};
+        if (std::ranges::any_of(edges, [&size](const Edge& edge) { return IsShrunk(edge.uv * size, edge.pixels); })) {
+          picture->smaller = Mipmaps(picture->bitmap);
+        }
+        return picture;
+      }));
 }
 
 bool TextureCache::Collect(const DrawStyle& style, std::chrono::steady_clock::time_point deadline) {
   Entry& entry = _entries.at({style.texture->id, style.grey});
   if (!entry.decoding.valid()) return true;
   if (entry.decoding.wait_until(deadline) != std::future_status::ready) return false;
-  if (const auto bitmap = entry.decoding.get()) {
-    Upload(entry, *bitmap);
+  if (const auto picture = entry.decoding.get()) {
+    Upload(entry, *picture);
   } else {
     Log::Error("{} is not a picture of at most {} pixels each way", style.texture->file.string(), Bitmap::kMaxSide);
   }
@@ -132,10 +197,15 @@ bool TextureCache::Create(Entry& entry, int width, int height) {
   return true;
 }
 
-void TextureCache::Upload(Entry& entry, const Bitmap& bitmap) {
+void TextureCache::Upload(Entry& entry, const DecodedPicture& picture) {
+  const Bitmap& bitmap = picture.bitmap;
   if (!Create(entry, bitmap.width, bitmap.height)) return;
   SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * kBytesPerPixel);
-  entry.opaque = bitmap.IsOpaque();
+  entry.opaque = picture.opaque;
+  if (!picture.smaller.empty()) {
+    AddMipmaps(entry.texture.get(), picture.smaller);
+    entry.mipmapped = true;
+  }
 }
 
 // A new letter changes a few rows of a page of four megabytes.

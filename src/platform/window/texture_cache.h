@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,10 +19,11 @@ namespace Korvane::Gushmore {
 /// The engine's pictures on the graphics card.
 class TextureCache final {
  public:
-  TextureCache(SDL_Renderer* renderer, bool premultiplied) : _renderer(renderer), _premultiplied(premultiplied) {}
+  TextureCache(SDL_Renderer* renderer, bool premultiplied);
 
   /// Loads what the frame needs, waiting for the decoder for `patience` at most. True when nothing is left to wait for.
-  bool Prepare(const DrawList& frame, std::chrono::milliseconds patience);
+  /// `surface` is the size in pixels that the frame will be drawn at, by default that of the renderer's output.
+  bool Prepare(const DrawList& frame, std::chrono::milliseconds patience, std::optional<Vec2> surface = std::nullopt);
   /// Null while the picture is being decoded, and for a broken one.
   SDL_Texture* Find(const DrawStyle& style) const;
   /// Whether the picture has no see-through pixel.
@@ -39,7 +41,7 @@ class TextureCache final {
 
   struct Entry {
     std::unique_ptr<SDL_Texture, Destroy> texture;
-    std::future<std::optional<Bitmap>> decoding;
+    std::future<std::optional<DecodedPicture>> decoding;
     std::uint32_t revision = 0;
     std::uint64_t lastFrame = 0;
     Vec2 size;
@@ -52,14 +54,22 @@ class TextureCache final {
     std::vector<std::size_t> bandHashes;
   };
 
-  void Request(const DrawStyle& style);
+  /// A corner-to-corner stretch of a triangle: how far it goes in the picture, and on the screen.
+  struct Edge {
+    Vec2 uv;
+    float pixels = 0;
+  };
+
+  void Request(const DrawList& frame, const DrawList::Batch& batch, float pixelsPerUnit);
   bool Collect(const DrawStyle& style, std::chrono::steady_clock::time_point deadline);
   bool Create(Entry& entry, int width, int height);
-  void Upload(Entry& entry, const Bitmap& bitmap);
+  void Upload(Entry& entry, const DecodedPicture& picture);
   void UploadChangedBands(Entry& entry, const DrawStyle& style);
 
   SDL_Renderer* _renderer;
   bool _premultiplied;
+  /// Only the OpenGL renderer has them.
+  bool _canMipmap;
   std::uint64_t _frame = 0;
   /// By the texture's id and whether it is the grey version.
   std::map<std::pair<std::uint64_t, bool>, Entry> _entries;
