@@ -1,4 +1,5 @@
 #include "engine/content/content.h"
+#include "engine/render/texture_prefetch.h"
 #include "platform/platform.h"
 #include "support/game_test.h"
 
@@ -43,6 +44,19 @@ TEST_F(SystemScreensTest, ARewardedCardPaysAfterFiveSecondsEvenAtTimeScaleZeroAn
   EXPECT_THAT(events, ElementsAre(RewardedUnavailable, RewardedOpened, RewardedStarted, RewardedEnded, RewardedEarned,
                                   RewardedClosed, RewardedAvailable));
   EXPECT_FALSE(HasDialog("SystemCard"));
+}
+
+TEST_F(SystemScreensTest, TheNextAdvertsPosterIsAskedForBeforeItsCardIsShown) {
+  std::vector<std::string> asked;
+  TexturePrefetch::SetHandler(
+      [&asked](const Texture& texture) { asked.push_back(texture.file.parent_path().filename()); });
+  StartWithAdverts();
+  EXPECT_THAT(asked, Contains("desert"));
+  asked.clear();
+  Platform::Adverts().ShowRewarded();
+  EXPECT_THAT(asked, Contains("sea"));
+  EXPECT_THAT(asked, Not(Contains("desert")));
+  TexturePrefetch::SetHandler(nullptr);
 }
 
 TEST_F(SystemScreensTest, ClosingARewardedCardEarlyPaysNothing) {

@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 
+#include "engine/render/texture_prefetch.h"
 #include "engine/render/texture_releases.h"
 #include "platform/pictures/bitmap.h"
 #include "support/temp_folder.h"
@@ -58,6 +60,23 @@ TEST_F(TextureCacheTest, APageOfGlyphsOutlivesScenesUntilItIsReleased) {
   TextureReleases::Add(page);
   EXPECT_EQ(Draw({&page}).first, uploadedPage);
   EXPECT_EQ(Draw({}).first, nullptr);
+}
+
+TEST_F(TextureCacheTest, APrefetchedPictureIsUploadedBeforeItsFrameAndKeptAcrossScenesUntilShown) {
+  TexturePrefetch::Add(picture);
+  SDL_Texture* uploaded = nullptr;
+  for (const auto giveUp = std::chrono::steady_clock::now() + 10s; !uploaded;) {
+    ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "never uploaded";
+    std::this_thread::sleep_for(1ms);
+    Draw({});
+    cache.ReleaseUnused();
+    uploaded = cache.Find({.texture = &picture});
+  }
+
+  EXPECT_EQ(Draw({&picture}).second, uploaded);
+  Draw({});
+  cache.ReleaseUnused();
+  EXPECT_EQ(Draw({}).second, nullptr);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@ namespace Korvane::Gushmore {
 using enum AdvertEvent;
 
 void HouseAdverts::Start(std::string_view /*appKey*/) {
-  if (!std::exchange(_started, true)) Report(RewardedAvailable);
+  if (std::exchange(_started, true)) return;
+  _screens.PrepareAdverts();
+  Report(RewardedAvailable);
 }
 
 void HouseAdverts::ValidateIntegration() {

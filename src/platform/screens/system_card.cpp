@@ -1,8 +1,11 @@
 #include "platform/screens/system_card.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/statics.h"
+#include "engine/base/strings.h"
+#include "engine/render/texture_prefetch.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -11,9 +14,36 @@ struct PosterRotation {
   std::size_t shown = 0;
 };
 
+const Blueprint* FindChild(const Blueprint& parent, std::string_view path) {
+  const Blueprint* found = &parent;
+  for (const std::string& name : Split(path, "/")) {
+    const auto child = std::ranges::find_if(found->children, [&name](const Blueprint& it) {
+      const Attribute* own = it.settings.Find("name");
+      return own != nullptr && own->value == name;
+    });
+    if (child == found->children.end()) return nullptr;
+    found = &*child;
+  }
+  return found;
+}
+
 }  // namespace
 
 GUSHMORE_COMPONENT(SystemCard);
+
+void SystemCard::PrefetchNextPoster(const Blueprint& card) {
+  for (const Element& component : card.components) {
+    const Attribute* posters = component.name == "SystemCard" ? component.Find("posters") : nullptr;
+    if (posters == nullptr) continue;
+    const std::vector<std::string> references = Split(posters->value);
+    if (references.empty()) return;
+    const std::string& next = references[Statics::Get<PosterRotation>().shown % references.size()];
+    if (const Blueprint* poster = FindChild(card, std::string_view(next).substr(next.starts_with('#') ? 1 : 0))) {
+      TexturePrefetch::AddPicturesOf(*poster);
+    }
+    return;
+  }
+}
 
 void SystemCard::Declare(Fields& fields) {
   fields("closeButton", _closeButton)("outsideButton", _outsideButton)("confirmButton", _confirmButton);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/content/blueprint.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -18,6 +19,8 @@ class SystemCard final : public Component {
   void SetClosedHandler(std::function<void(bool completed)> closed) { _closed = std::move(closed); }
   void SetTexts(std::string title, std::string detail);
   void Close(bool completed);
+  /// Has the pictures ready of the poster that the next card of this blueprint will show, if it shows one.
+  static void PrefetchNextPoster(const Blueprint& card);
 
  private:
   void Awake() override;

@@ -19,6 +19,8 @@ class SystemScreens {
   virtual void SetBannerVisible(bool visible) = 0;
   virtual void ShowPurchase(const StoreProduct& product, std::function<void(bool confirmed)> closed) = 0;
   virtual void ShowNotice(SystemNotice notice) = 0;
+  /// Has the pictures of the next advert ready before it is shown.
+  virtual void PrepareAdverts() = 0;
 };
 
 }  // namespace Korvane::Gushmore

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/content/blueprint.h"
 #include "engine/content/template.h"
 #include "engine/scene/scenes.h"
 #include "platform/screens/system_card.h"
@@ -54,6 +55,11 @@ void TemplateScreens::ShowPurchase(const StoreProduct& product, std::function<vo
 
 void TemplateScreens::ShowNotice(SystemNotice notice) { Open(TemplateOf(notice)); }
 
+// Both adverts take their posters in one turn.
+void TemplateScreens::PrepareAdverts() {
+  SystemCard::PrefetchNextPoster(Blueprint::OfTemplate("platform/rewarded_advert"));
+}
+
 bool TemplateScreens::CloseTopCard() {
   std::erase_if(_cards, IsGone);
   if (_cards.empty()) return false;
@@ -63,7 +69,9 @@ bool TemplateScreens::CloseTopCard() {
 
 Ref<SystemCard> TemplateScreens::Open(const std::string& name) {
   std::erase_if(_cards, IsGone);
-  return _cards.emplace_back(InstantiateLasting(name)->Get<SystemCard>());
+  const Ref<SystemCard> card = _cards.emplace_back(InstantiateLasting(name)->Get<SystemCard>());
+  SystemCard::PrefetchNextPoster(Blueprint::OfTemplate("platform/" + name));
+  return card;
 }
 
 }  // namespace Korvane::Gushmore

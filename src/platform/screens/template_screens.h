@@ -19,6 +19,7 @@ class TemplateScreens final : public SystemScreens {
   void SetBannerVisible(bool visible) override;
   void ShowPurchase(const StoreProduct& product, std::function<void(bool)> closed) override;
   void ShowNotice(SystemNotice notice) override;
+  void PrepareAdverts() override;
 
   /// What the back key does while a card is up. False when there is none.
   bool CloseTopCard();

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/render/texture_prefetch.h"
 #include "engine/render/texture_releases.h"
 #include "engine/scene/screen.h"
 #include "platform/window/viewport.h"
@@ -81,7 +82,11 @@ float PixelsPerUnit(SDL_Renderer* renderer, std::optional<Vec2> surface) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, bool premultiplied)
-    : _renderer(renderer), _premultiplied(premultiplied), _canMipmap(CanMipmap(renderer)) {}
+    : _renderer(renderer), _premultiplied(premultiplied), _canMipmap(CanMipmap(renderer)) {
+  TexturePrefetch::SetHandler([this](const Texture& texture) { Prefetch(texture); });
+}
+
+TextureCache::~TextureCache() { TexturePrefetch::SetHandler(nullptr); }
 
 void TextureCache::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
@@ -94,7 +99,13 @@ bool TextureCache::Prepare(const DrawList& frame, std::chrono::milliseconds pati
   const auto deadline = std::chrono::steady_clock::now() + patience;
   bool complete = true;
   for (const DrawList::Batch& batch : frame.Batches()) {
-    if (batch.style.texture != nullptr) complete &= Collect(batch.style, deadline);
+    if (batch.style.texture != nullptr) {
+      complete &= Collect(_entries.at({batch.style.texture->id, batch.style.grey}), deadline);
+    }
+  }
+  // Uploaded as soon as they are decoded, which spares the frame that first shows them.
+  for (auto& [key, entry] : _entries) {
+    if (entry.prefetched) Collect(entry, std::chrono::steady_clock::time_point());
   }
   for (const std::uint64_t id : TextureReleases::Take()) {
     for (const bool grey : {false, true}) {
@@ -130,7 +141,10 @@ void TextureCache::SmoothIfShrunk(const DrawStyle& style, std::span<const SDL_Ve
 
 void TextureCache::ReleaseUnused() {
   // A page of glyphs serves every scene, and uploading a whole one takes longer than opening a dialog may.
-  std::erase_if(_entries, [this](const auto& item) { return item.second.isFile && item.second.lastFrame != _frame; });
+  std::erase_if(_entries, [this](const auto& item) {
+    const Entry& entry = item.second;
+    return entry.isFile && !entry.prefetched && entry.lastFrame != _frame;
+  });
 }
 
 void TextureCache::Request(const DrawList& frame, const DrawList::Batch& batch, float pixelsPerUnit) {
@@ -139,6 +153,7 @@ void TextureCache::Request(const DrawList& frame, const DrawList::Batch& batch, 
   const auto [found, isNew] = _entries.try_emplace({source.id, style.grey});
   Entry& entry = found->second;
   entry.lastFrame = _frame;
+  entry.prefetched = false;
   if (!isNew && entry.revision == source.revision) return;
   entry.revision = source.revision;
   entry.isFile = !source.file.empty();
@@ -158,8 +173,25 @@ void TextureCache::Request(const DrawList& frame, const DrawList::Batch& batch, 
       edges.push_back({uv(to) - uv(from), (to.position - from.position).Length() * pixelsPerUnit});
     }
   }
-  entry.decoding = _decoder.Run(PictureDecoder::Task(
-      [file = source.file, grey = style.grey, premultiplied = _premultiplied, edges = std::move(edges)] {
+  Decode(entry, source, style.grey, std::move(edges));
+}
+
+void TextureCache::Prefetch(const Texture& texture) {
+  if (texture.file.empty()) return;
+  const auto [found, isNew] = _entries.try_emplace({texture.id, false});
+  Entry& entry = found->second;
+  entry.prefetched = true;
+  if (!isNew) return;
+  entry.revision = texture.revision;
+  entry.isFile = true;
+  // How it will be shown is not known yet: mipmaps, if it needs them, wait for the frame.
+  Decode(entry, texture, false, {});
+}
+
+void TextureCache::Decode(Entry& entry, const Texture& source, bool grey, std::vector<Edge> edges) {
+  entry.file = source.file;
+  entry.decoding = _decoder.Run(
+      PictureDecoder::Task([file = source.file, grey, premultiplied = _premultiplied, edges = std::move(edges)] {
         std::optional<DecodedPicture> picture;
         if (auto bitmap = Bitmap::Load(file)) picture.emplace(DecodedPicture{.bitmap = std::move(*bitmap)});
         if (!picture) return picture;
@@ -173,14 +205,13 @@ void TextureCache::Request(const DrawList& frame, const DrawList::Batch& batch, 
       }));
 }
 
-bool TextureCache::Collect(const DrawStyle& style, std::chrono::steady_clock::time_point deadline) {
-  Entry& entry = _entries.at({style.texture->id, style.grey});
+bool TextureCache::Collect(Entry& entry, std::chrono::steady_clock::time_point deadline) {
   if (!entry.decoding.valid()) return true;
   if (entry.decoding.wait_until(deadline) != std::future_status::ready) return false;
   if (const auto picture = entry.decoding.get()) {
     Upload(entry, *picture);
   } else {
-    Log::Error("{} is not a picture of at most {} pixels each way", style.texture->file.string(), Bitmap::kMaxSide);
+    Log::Error("{} is not a picture of at most {} pixels each way", entry.file.string(), Bitmap::kMaxSide);
   }
   return true;
 }

@@ -20,6 +20,9 @@ namespace Korvane::Gushmore {
 class TextureCache final {
  public:
   TextureCache(SDL_Renderer* renderer, bool premultiplied);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
 
   /// Loads what the frame needs, waiting for the decoder for `patience` at most. True when nothing is left to wait for.
   /// `surface` is the size in pixels that the frame will be drawn at, by default that of the renderer's output.
@@ -42,6 +45,7 @@ class TextureCache final {
   struct Entry {
     std::unique_ptr<SDL_Texture, Destroy> texture;
     std::future<std::optional<DecodedPicture>> decoding;
+    std::filesystem::path file;
     std::uint32_t revision = 0;
     std::uint64_t lastFrame = 0;
     Vec2 size;
@@ -50,6 +54,8 @@ class TextureCache final {
     bool mipmapped = false;
     /// Done with by the game: freed once a frame does without it.
     bool released = false;
+    /// Asked for before any frame showed it, and kept until one does.
+    bool prefetched = false;
     /// Of the engine's pixels as they were last uploaded.
     std::vector<std::size_t> bandHashes;
   };
@@ -61,7 +67,9 @@ class TextureCache final {
   };
 
   void Request(const DrawList& frame, const DrawList::Batch& batch, float pixelsPerUnit);
-  bool Collect(const DrawStyle& style, std::chrono::steady_clock::time_point deadline);
+  void Prefetch(const Texture& texture);
+  void Decode(Entry& entry, const Texture& source, bool grey, std::vector<Edge> edges);
+  bool Collect(Entry& entry, std::chrono::steady_clock::time_point deadline);
   bool Create(Entry& entry, int width, int height);
   void Upload(Entry& entry, const DecodedPicture& picture);
   void UploadChangedBands(Entry& entry, const DrawStyle& style);
