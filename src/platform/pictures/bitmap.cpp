@@ -109,19 +109,30 @@ bool Bitmap::IsOpaque() const {
 Bitmap Bitmap::Halved() const {
   Bitmap half{std::max(1, width / 2), std::max(1, height / 2), {}};
   half.pixels.resize(std::size_t{kBytesPerPixel} * half.width * half.height);
-  // An odd last row or column is averaged into the pixels beside it.
+  const auto at = [this](int x, int y) { return &pixels[std::size_t{kBytesPerPixel} * (y * width + x)]; };
   for (int row = 0; row < half.height; ++row) {
+    // An odd last row or column is averaged into the pixels beside it.
     const int top = std::min(row * 2, height - 1);
-    const int bottom = row == half.height - 1 ? height - 1 : std::min(row * 2 + 1, height - 1);
+    const int bottom = row == half.height - 1 ? height - 1 : row * 2 + 1;
     for (int column = 0; column < half.width; ++column) {
       const int left = std::min(column * 2, width - 1);
-      const int right = column == half.width - 1 ? width - 1 : std::min(column * 2 + 1, width - 1);
-      std::uint8_t* const out = &half.pixels[(std::size_t{kBytesPerPixel} * (row * half.width + column))];
+      const int right = column == half.width - 1 ? width - 1 : column * 2 + 1;
+      std::uint8_t* const out = &half.pixels[std::size_t{kBytesPerPixel} * (row * half.width + column)];
+      if (bottom == top + 1 && right == left + 1) {
+        const std::uint8_t* const upper = at(left, top);
+        const std::uint8_t* const lower = at(left, bottom);
+        for (int channel = 0; channel < kBytesPerPixel; ++channel) {
+          const int sum =
+              upper[channel] + upper[channel + kBytesPerPixel] + lower[channel] + lower[channel + kBytesPerPixel];
+          out[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+        }
+        continue;
+      }
       const int count = (bottom - top + 1) * (right - left + 1);
       for (int channel = 0; channel < kBytesPerPixel; ++channel) {
         int sum = 0;
         for (int y = top; y <= bottom; ++y) {
-          for (int x = left; x <= right; ++x) sum += pixels[std::size_t{kBytesPerPixel} * (y * width + x) + channel];
+          for (int x = left; x <= right; ++x) sum += at(x, y)[channel];
         }
         out[channel] = static_cast<std::uint8_t>((sum + count / 2) / count);
       }

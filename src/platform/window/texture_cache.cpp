@@ -33,31 +33,54 @@ bool CanMipmap(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
 }
 
-// SDL has no mipmaps, and without them an icon shown at a fraction of its size is jagged. Without levels of its own,
-// the graphics card makes them: on a software renderer, that waits for everything drawn so far.
-void AddMipmaps(SDL_Texture* texture, std::span<const Bitmap> smaller) {
-  const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
-  const auto image = reinterpret_cast<decltype(&glTexImage2D)>(SDL_GL_GetProcAddress("glTexImage2D"));
-  const auto store = reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"));
-  const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
-  if (generate == nullptr || image == nullptr || store == nullptr || set == nullptr ||
-      SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
-    return;
+struct OpenGl {
+  PFNGLGENERATEMIPMAPPROC generateMipmap = nullptr;
+  decltype(&glTexImage2D) image = nullptr;
+  decltype(&glPixelStorei) store = nullptr;
+  decltype(&glTexParameterf) set = nullptr;
+
+  OpenGl()
+      : generateMipmap(reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"))),
+        image(reinterpret_cast<decltype(&glTexImage2D)>(SDL_GL_GetProcAddress("glTexImage2D"))),
+        store(reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"))),
+        set(reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"))) {}
+
+  bool Bind(SDL_Texture* texture) const {
+    return generateMipmap != nullptr && image != nullptr && store != nullptr && set != nullptr &&
+           SDL_GL_BindTexture(texture, nullptr, nullptr) == 0;
   }
-  if (smaller.empty()) {
-    generate(GL_TEXTURE_2D);
-  } else {
-    // SDL leaves its own row length behind.
-    store(GL_UNPACK_ROW_LENGTH, 0);
-    for (int level = 1; const Bitmap& bitmap : smaller) {
-      image(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-            bitmap.pixels.data());
-    }
+
+  void UseMipmaps() const {
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    // Takes the next larger level rather than the nearest, which keeps outlines sharp.
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.55F);
   }
-  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  // Takes the next larger level rather than the nearest, which keeps outlines sharp.
-  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.55F);
+};
+
+// SDL has no mipmaps, and without them an icon shown at a fraction of its size is jagged. Made by the graphics card,
+// on a software renderer they wait for everything drawn so far.
+void AddMipmaps(SDL_Texture* texture) {
+  const OpenGl gl;
+  if (!gl.Bind(texture)) return;
+  gl.generateMipmap(GL_TEXTURE_2D);
+  gl.UseMipmaps();
   SDL_GL_UnbindTexture(texture);
+}
+
+// With the filter set first, the picture is stored with room for its levels, rather than copied to make room.
+bool UploadWithMipmaps(SDL_Texture* texture, const Bitmap& bitmap, std::span<const Bitmap> smaller) {
+  const OpenGl gl;
+  if (!gl.Bind(texture)) return false;
+  gl.UseMipmaps();
+  // SDL leaves its own row length behind.
+  gl.store(GL_UNPACK_ROW_LENGTH, 0);
+  gl.image(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  for (int level = 1; const Bitmap& each : smaller) {
+    gl.image(GL_TEXTURE_2D, level++, GL_RGBA8, each.width, each.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+             each.pixels.data());
+  }
+  SDL_GL_UnbindTexture(texture);
+  return true;
 }
 
 std::vector<Bitmap> Mipmaps(const Bitmap& bitmap) {
@@ -136,7 +159,7 @@ void TextureCache::SmoothIfShrunk(const DrawStyle& style, std::span<const SDL_Ve
     const Vec2 texels = Vec2{to.tex_coord.x - from.tex_coord.x, to.tex_coord.y - from.tex_coord.y} * entry.size;
     entry.mipmapped = IsShrunk(texels, pixels.Length());
   }
-  if (entry.mipmapped && _canMipmap) AddMipmaps(entry.texture.get(), {});
+  if (entry.mipmapped && _canMipmap) AddMipmaps(entry.texture.get());
 }
 
 void TextureCache::ReleaseUnused() {
@@ -231,11 +254,10 @@ bool TextureCache::Create(Entry& entry, int width, int height) {
 void TextureCache::Upload(Entry& entry, const DecodedPicture& picture) {
   const Bitmap& bitmap = picture.bitmap;
   if (!Create(entry, bitmap.width, bitmap.height)) return;
-  SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * kBytesPerPixel);
   entry.opaque = picture.opaque;
-  if (!picture.smaller.empty()) {
-    AddMipmaps(entry.texture.get(), picture.smaller);
-    entry.mipmapped = true;
+  entry.mipmapped = !picture.smaller.empty() && UploadWithMipmaps(entry.texture.get(), bitmap, picture.smaller);
+  if (!entry.mipmapped) {
+    SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * kBytesPerPixel);
   }
 }
 
