@@ -4,6 +4,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -119,6 +120,11 @@ bool TextureCache::Prepare(const DrawList& frame, std::chrono::milliseconds pati
   for (const DrawList::Batch& batch : frame.Batches()) {
     if (batch.style.texture != nullptr) Request(frame, batch, pixelsPerUnit);
   }
+  // The largest first, so that it is not the last to start when it will be the last to end.
+  std::ranges::stable_sort(_requested, std::greater(), &Decoding::bytes);
+  for (Decoding& decoding : std::exchange(_requested, {})) {
+    Decode(*decoding.entry, *decoding.source, decoding.grey, std::move(decoding.edges));
+  }
   const auto deadline = std::chrono::steady_clock::now() + patience;
   bool complete = true;
   for (const DrawList::Batch& batch : frame.Batches()) {
@@ -196,7 +202,9 @@ void TextureCache::Request(const DrawList& frame, const DrawList::Batch& batch, 
       edges.push_back({uv(to) - uv(from), (to.position - from.position).Length() * pixelsPerUnit});
     }
   }
-  Decode(entry, source, style.grey, std::move(edges));
+  std::error_code unknown;
+  const std::uintmax_t bytes = std::filesystem::file_size(source.file, unknown);
+  _requested.push_back({&entry, &source, style.grey, std::move(edges), unknown ? 0 : bytes});
 }
 
 void TextureCache::Prefetch(const Texture& texture) {

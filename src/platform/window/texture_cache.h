@@ -66,6 +66,15 @@ class TextureCache final {
     float pixels = 0;
   };
 
+  /// A picture to be decoded once the frame's requests are known.
+  struct Decoding {
+    Entry* entry = nullptr;
+    const Texture* source = nullptr;
+    bool grey = false;
+    std::vector<Edge> edges;
+    std::uintmax_t bytes = 0;
+  };
+
   void Request(const DrawList& frame, const DrawList::Batch& batch, float pixelsPerUnit);
   void Prefetch(const Texture& texture);
   void Decode(Entry& entry, const Texture& source, bool grey, std::vector<Edge> edges);
@@ -81,6 +90,7 @@ class TextureCache final {
   std::uint64_t _frame = 0;
   /// By the texture's id and whether it is the grey version.
   std::map<std::pair<std::uint64_t, bool>, Entry> _entries;
+  std::vector<Decoding> _requested;
   PictureDecoder _decoder;
 };
 
