@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <functional>
@@ -174,6 +175,8 @@ void TextureCache::ReleaseUnused() {
     const Entry& entry = item.second;
     return entry.isFile && !entry.prefetched && entry.lastFrame != _frame;
   });
+  // The decoders' heaps are left with holes where a scene's pictures were, which the next scene's may not fit.
+  malloc_trim(0);
 }
 
 void TextureCache::Request(const DrawList& frame, const DrawList::Batch& batch, float pixelsPerUnit) {
