@@ -61,7 +61,8 @@ TEST(Bitmap, HalvesIntoAveragesOfWhatEachPixelCovers) {
     Bitmap half;
   };
   const Case cases[] = {
-      {"a square of four", {2, 2, {0, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 255, 255, 0, 0, 255}},
+      {"a square of four",
+       {2, 2, {0, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 255, 255, 0, 0, 255}},
        {1, 1, {128, 64, 64, 191}}},
       // The third column would be lost if it were not counted into the last pixel.
       {"an odd row", {3, 1, {30, 0, 0, 255, 60, 0, 0, 255, 90, 0, 0, 255}}, {1, 1, {60, 0, 0, 255}}},
