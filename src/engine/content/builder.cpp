@@ -1,7 +1,9 @@
 #include "engine/content/builder.h"
 
 #include <algorithm>
-#include <deque>
+#include <limits>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
@@ -20,6 +22,7 @@ class Builder {
     _root = World::Instance().CreateDormant("object");
     try {
       Fill(*_root, blueprint);
+      Index(*_root, 0);
       for (const auto& [component, element] : _unread) ReadFields(*component, *element);
     } catch (...) {
       _root->Destroy();
@@ -30,7 +33,7 @@ class Builder {
 
  private:
   void Fill(Object& object, const Blueprint& blueprint) {
-    _declaredIn[&object] = blueprint.settings.place.file;
+    _placements[&object].file = blueprint.settings.place.file;
     ApplyObjectSettings(object, blueprint.settings);
     for (const Element& element : blueprint.components) {
       auto component = Registry<Component>::Create(element.name);
@@ -41,6 +44,16 @@ class Builder {
     for (const Blueprint& child : blueprint.children) {
       if (!child.IsSlot()) Fill(*World::Instance().CreateDormant("object", &object), child);
     }
+  }
+
+  /// Numbers the objects depth first, once their names are final.
+  void Index(Object& object, int depth) {
+    Placement& placement = _placements.at(&object);
+    placement.order = _indexed++;
+    placement.depth = depth;
+    _named[object.Name()].push_back({&object, &placement});
+    for (const auto& child : object.OwnedChildren()) Index(*child, depth + 1);
+    placement.end = _indexed;
   }
 
   void ReadFields(Component& component, const Element& element) const {
@@ -80,20 +93,48 @@ class Builder {
     return object && slash != std::string::npos ? object->Find(path.substr(slash + 1)) : object;
   }
 
-  /// Looks below `from`, then below each of its parents, among the objects that `file` declares (any, if empty).
+  /// Looks below `from`, then below each of its parents, among the objects that `file` declares (any, if empty): the
+  /// first found breadth first.
   Ref<Object> Nearest(Object& from, const std::string& name, std::string_view file) const {
+    const auto named = _named.find(name);
+    if (named == _named.end()) return nullptr;
     for (Ref<Object> top = &from; top; top = top->Parent()) {
-      for (std::deque<Object*> queue{top.Get()}; !queue.empty(); queue.pop_front()) {
-        Object* const object = queue.front();
-        if (object->Name() == name && (file.empty() || _declaredIn.at(object) == file)) return object;
-        for (const auto& child : object->OwnedChildren()) queue.push_back(child.get());
+      const Placement& below = _placements.at(top.Get());
+      Object* nearest = nullptr;
+      int nearestDepth = std::numeric_limits<int>::max();
+      // Numbered depth first, so of those equally deep the first is the one that breadth first would find.
+      const auto first = std::ranges::lower_bound(named->second, below.order, {},
+                                                  [](const Indexed& indexed) { return indexed.placement->order; });
+      for (auto it = first; it != named->second.end() && it->placement->order < below.end; ++it) {
+        if (it->placement->depth < nearestDepth && (file.empty() || it->placement->file == file)) {
+          nearest = it->object;
+          nearestDepth = it->placement->depth;
+        }
       }
+      if (nearest != nullptr) return nearest;
     }
     return nullptr;
   }
 
+  /// Where an object stands in the tree: it and those below it are numbered from `order` to before `end`.
+  struct Placement {
+    std::string_view file;
+    int order = 0;
+    int end = 0;
+    int depth = 0;
+  };
+
+  struct Indexed {
+    Object* object = nullptr;
+    /// Kept where it is by the map of placements.
+    const Placement* placement = nullptr;
+  };
+
   Ref<Object> _root;
-  std::unordered_map<const Object*, std::string_view> _declaredIn;
+  std::unordered_map<const Object*, Placement> _placements;
+  /// In the order of their numbers.
+  std::unordered_map<std::string, std::vector<Indexed>> _named;
+  int _indexed = 0;
   std::vector<std::pair<Component*, const Element*>> _unread;
 };
 

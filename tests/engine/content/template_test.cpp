@@ -61,6 +61,21 @@ TEST_F(Templates, AUseTakesParametersOverridesAndChildren) {
   EXPECT_TRUE(Named("second/icon"));
 }
 
+TEST_F(Templates, ANameFindsTheNearestObjectBelowFirstThenBelowEachParent) {
+  LoadScene(R"(<object name="a">
+                 <FieldProbe target="#x"/>
+                 <object name="b"><object name="x" at="1 0"/></object>
+                 <object name="x" at="2 0"/>
+               </object>
+               <object name="c"><FieldProbe target="#x"/><object name="y" at="3 0"/></object>
+               <object name="d"><object name="y" at="4 0"/></object>
+               <object name="x" at="5 0"/>
+               <object name="e"><FieldProbe target="#y"/></object>)");
+  EXPECT_THAT(Named<FieldProbe>("a")->target->Position(), IsAt(2, 0)) << "the shallower, though written later";
+  EXPECT_THAT(Named<FieldProbe>("c")->target->Position(), IsAt(5, 0)) << "below the scene, nearer than a's";
+  EXPECT_THAT(Named<FieldProbe>("e")->target->Position(), IsAt(3, 0)) << "of two equally deep, the first";
+}
+
 TEST_F(Templates, AFaultIsReportedWithFileAndLineAndLeavesNothingBehind) {
   const std::pair<const char*, const char*> cases[] = {
       {"<thing/>", "unknown element <thing>"},
