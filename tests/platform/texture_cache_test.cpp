@@ -62,21 +62,83 @@ TEST_F(TextureCacheTest, APageOfGlyphsOutlivesScenesUntilItIsReleased) {
   EXPECT_EQ(Draw({}).first, nullptr);
 }
 
-TEST_F(TextureCacheTest, APrefetchedPictureIsUploadedBeforeItsFrameAndKeptAcrossScenesUntilShown) {
+TEST_F(TextureCacheTest, APrefetchedPictureIsUploadedBeforeItsFrameAndKeptThroughTheNextSceneChange) {
   TexturePrefetch::Add(picture);
   SDL_Texture* uploaded = nullptr;
   for (const auto giveUp = std::chrono::steady_clock::now() + 10s; !uploaded;) {
     ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "never uploaded";
     std::this_thread::sleep_for(1ms);
-    Draw({});
-    cache.ReleaseUnused();
-    uploaded = cache.Find({.texture = &picture});
+    uploaded = Draw({}).second;
   }
-
-  EXPECT_EQ(Draw({&picture}).second, uploaded);
-  Draw({});
+  // Asked for while the scene that shows it is being entered, it outlasts that scene's change, but not the next.
+  cache.ReleaseUnused();
+  EXPECT_EQ(Draw({}).second, uploaded);
   cache.ReleaseUnused();
   EXPECT_EQ(Draw({}).second, nullptr);
+
+  TexturePrefetch::Add(picture);
+  cache.ReleaseUnused();
+  ASSERT_NE(Draw({&picture}).second, nullptr);
+  Draw({});
+  cache.ReleaseUnused();
+  EXPECT_EQ(Draw({}).second, nullptr) << "once shown, it goes like any other picture";
+}
+
+/// Icons of 8 by 8 pixels, drawn at 8 pixels across at scale 1 on a screen of 100 pixels a unit.
+class ScreenSizedPictures : public TextureCacheTest {
+ protected:
+  ScreenSizedPictures() {
+    EXPECT_TRUE((Bitmap{8, 8, std::vector<std::uint8_t>(std::size_t{4} * 8 * 8, 200)}.SavePng(folder / "icon.png")));
+  }
+
+  Texture Icon() const {
+    Texture icon;
+    icon.file = folder / "icon.png";
+    icon.naturalWidth = 0.08F;
+    return icon;
+  }
+
+  /// The width of the texture that holds the icon once it is drawn this wide on a screen this wide.
+  int WidthOnceDrawn(const Texture& icon, float width, float screenWidth) {
+    DrawList frame;
+    const Rect rect{{0, 0}, {width, width}};
+    frame.AddRect({.texture = &icon, .clip = {{-10, -10}, {10, 10}}}, {}, rect, {});
+    EXPECT_TRUE(cache.Prepare(frame, 10s, Vec2{screenWidth, screenWidth * 16 / 9}));
+    int textureWidth = 0;
+    SDL_QueryTexture(cache.Find({.texture = &icon}), nullptr, nullptr, &textureWidth, nullptr);
+    return textureWidth;
+  }
+};
+
+TEST_F(ScreenSizedPictures, APictureShownAtHalfItsSizeOrLessOnAScreenThatSmallIsDecodedSmaller) {
+  struct Case {
+    float width;
+    float screenWidth;
+    int expected;
+  };
+  const Case cases[] = {
+      {0.08F, 360, 4},  // at two texels a pixel at its natural size
+      {0.04F, 360, 4},  // drawn smaller for a moment, it keeps what its natural size needs
+      {0.16F, 360, 8},  // drawn twice as large
+      {0.08F, 720, 8},  // on a larger screen
+      {0.02F, 720, 8},  // shrunk on a screen that shows its natural size whole
+  };
+  for (const auto& [width, screenWidth, expected] : cases) {
+    EXPECT_EQ(WidthOnceDrawn(Icon(), width, screenWidth), expected) << width << " on " << screenWidth;
+  }
+}
+
+TEST_F(ScreenSizedPictures, AHalvedPictureShownLargerIsDecodedAgainWholeWhileTheHalfStandsIn) {
+  const Texture icon = Icon();
+  ASSERT_EQ(WidthOnceDrawn(icon, 0.08F, 360), 4);
+  int width = WidthOnceDrawn(icon, 0.16F, 360);
+  for (const auto giveUp = std::chrono::steady_clock::now() + 10s; width == 4;) {
+    ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "never decoded again";
+    std::this_thread::sleep_for(1ms);
+    width = WidthOnceDrawn(icon, 0.16F, 360);
+  }
+  EXPECT_EQ(width, 8);
+  EXPECT_EQ(WidthOnceDrawn(icon, 0.08F, 360), 8) << "once whole, it stays whole";
 }
 
 }  // namespace

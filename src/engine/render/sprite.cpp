@@ -6,6 +6,7 @@
 #include "engine/base/errors.h"
 #include "engine/base/format.h"
 #include "engine/content/content.h"
+#include "engine/scene/screen.h"
 
 namespace Korvane::Gushmore {
 
@@ -22,6 +23,7 @@ Sprite Sprite::Find(const std::string& name) {
       index >> info->size.x >> info->size.y >> info->pivot.x >> info->pivot.y >> left >> top >> right >> bottom;
       info->name = id;
       info->texture.file = indexedRoot / "art" / (id + ".png");
+      info->texture.naturalWidth = info->size.x * Screen::kCanvasScale;
       sprites[id]._info = info;
     }
   }
@@ -42,6 +44,7 @@ Sprite Sprite::FromFile(const std::filesystem::path& png, Vec2 size) {
   info->name = png.stem();
   info->size = size;
   info->texture.file = png;
+  info->texture.naturalWidth = size.x * Screen::kCanvasScale;
   Sprite sprite;
   sprite._info = info;
   return sprite;

@@ -17,6 +17,8 @@ struct Texture {
   std::vector<std::uint8_t> pixels;
   int width = 0;
   int height = 0;
+  /// How wide it is drawn at scale 1, in world units; 0 where that is not known.
+  float naturalWidth = 0;
   /// Grows whenever the pixels change.
   std::uint32_t revision = 0;
 

@@ -17,17 +17,19 @@ PictureDecoder::PictureDecoder() {
   }
 }
 
-std::future<std::optional<DecodedPicture>> PictureDecoder::Run(Task task) {
+std::future<std::optional<DecodedPicture>> PictureDecoder::Run(Task task, Urgency urgency) {
   const std::lock_guard lock(_mutex);
   _hasTasks.notify_one();
-  return _tasks.emplace_back(std::move(task)).get_future();
+  return (urgency == Urgency::ForFrame ? _tasks : _aheadTasks).emplace_back(std::move(task)).get_future();
 }
 
 void PictureDecoder::Work(const std::stop_token& stop) {
   std::unique_lock lock(_mutex);
-  while (_hasTasks.wait(lock, stop, [this] { return !_tasks.empty(); }) && !stop.stop_requested()) {
-    Task task = std::move(_tasks.front());
-    _tasks.pop_front();
+  while (_hasTasks.wait(lock, stop, [this] { return !_tasks.empty() || !_aheadTasks.empty(); }) &&
+         !stop.stop_requested()) {
+    std::deque<Task>& queue = _tasks.empty() ? _aheadTasks : _tasks;
+    Task task = std::move(queue.front());
+    queue.pop_front();
     lock.unlock();
     task();
     lock.lock();

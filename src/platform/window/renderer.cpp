@@ -77,13 +77,6 @@ void Renderer::Draw(const DrawList& frame, const Rect& viewport) {
   const Transform toPixels = Transform::From(viewport.Centre(), 0, {scale, -scale});
   _vertices.clear();
   for (const DrawList::Batch& batch : frame.Batches()) AddVertices(frame, batch, toPixels);
-  // Making mipmaps draws into the picture, for which a software renderer first finishes all that the frame has drawn
-  // so far: made in the middle of a frame, each costs nearly a whole frame.
-  for (const DrawList::Batch& batch : frame.Batches()) {
-    if (batch.style.texture != nullptr && _textures.Find(batch.style) != nullptr) {
-      _textures.SmoothIfShrunk(batch.style, VerticesOf(batch), IndicesOf(frame, batch));
-    }
-  }
   SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(_renderer.get());
   for (const DrawList::Batch& batch : frame.Batches()) DrawBatch(frame, batch, toPixels, viewport);

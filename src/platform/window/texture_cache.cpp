@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -22,13 +23,29 @@ constexpr int kBandRows = 32;
 constexpr int kBytesPerPixel = 4;
 /// Texels to a pixel, from which the bias in `AddMipmaps` takes the first smaller level.
 constexpr float kShrunk = 2.07F;
+/// The longest side of a picture that is given its smaller levels whether or not it is first shown shrunk: icons and
+/// the kit's pieces are shown at many sizes, and their levels cost little to make beside the decoding and much to make
+/// in the middle of a frame.
+constexpr float kAlwaysSmoothedSide = 256;
+/// Texels to a pixel from which a picture can be halved and lose nothing that the screen shows.
+constexpr float kHalvable = 1.98F;
+/// Texels to a pixel below which a halved picture looks soft.
+constexpr float kBlurred = 0.8F;
 
 void Finish(Bitmap& bitmap, bool grey, bool premultiplied) {
   if (grey) bitmap.RemoveColor();
   if (premultiplied) bitmap.PremultiplyAlpha();
 }
 
-bool IsShrunk(Vec2 texels, float pixels) { return texels.Length() > pixels * kShrunk + 1; }
+bool IsShrunkEdge(Vec2 texels, float pixels) { return texels.Length() > pixels * kShrunk + 1; }
+
+Vec2 SizeOf(const Bitmap& bitmap) { return {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}; }
+
+std::uintmax_t FileBytes(const Texture& texture) {
+  std::error_code unknown;
+  const std::uintmax_t bytes = std::filesystem::file_size(texture.file, unknown);
+  return unknown ? 0 : bytes;
+}
 
 bool CanMipmap(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
@@ -36,20 +53,17 @@ bool CanMipmap(SDL_Renderer* renderer) {
 }
 
 struct OpenGl {
-  PFNGLGENERATEMIPMAPPROC generateMipmap = nullptr;
   decltype(&glTexImage2D) image = nullptr;
   decltype(&glPixelStorei) store = nullptr;
   decltype(&glTexParameterf) set = nullptr;
 
   OpenGl()
-      : generateMipmap(reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"))),
-        image(reinterpret_cast<decltype(&glTexImage2D)>(SDL_GL_GetProcAddress("glTexImage2D"))),
+      : image(reinterpret_cast<decltype(&glTexImage2D)>(SDL_GL_GetProcAddress("glTexImage2D"))),
         store(reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"))),
         set(reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"))) {}
 
   bool Bind(SDL_Texture* texture) const {
-    return generateMipmap != nullptr && image != nullptr && store != nullptr && set != nullptr &&
-           SDL_GL_BindTexture(texture, nullptr, nullptr) == 0;
+    return image != nullptr && store != nullptr && set != nullptr && SDL_GL_BindTexture(texture, nullptr, nullptr) == 0;
   }
 
   void UseMipmaps() const {
@@ -59,16 +73,8 @@ struct OpenGl {
   }
 };
 
-// SDL has no mipmaps, and without them an icon shown at a fraction of its size is jagged. Made by the graphics card,
-// on a software renderer they wait for everything drawn so far.
-void AddMipmaps(SDL_Texture* texture) {
-  const OpenGl gl;
-  if (!gl.Bind(texture)) return;
-  gl.generateMipmap(GL_TEXTURE_2D);
-  gl.UseMipmaps();
-  SDL_GL_UnbindTexture(texture);
-}
-
+// SDL has no mipmaps, and without them an icon shown at a fraction of its size is jagged. The levels are made beside
+// the decoding: made by the graphics card, on a software renderer each waits for everything drawn so far.
 // With the filter set first, the picture is stored with room for its levels, rather than copied to make room.
 bool UploadWithMipmaps(SDL_Texture* texture, const Bitmap& bitmap, std::span<const Bitmap> smaller) {
   const OpenGl gl;
@@ -117,15 +123,14 @@ void TextureCache::Destroy::operator()(SDL_Texture* texture) const { SDL_Destroy
 
 bool TextureCache::Prepare(const DrawList& frame, std::chrono::milliseconds patience, std::optional<Vec2> surface) {
   ++_frame;
-  const float pixelsPerUnit = PixelsPerUnit(_renderer, surface);
+  _pixelsPerUnit = PixelsPerUnit(_renderer, surface);
   for (const DrawList::Batch& batch : frame.Batches()) {
-    if (batch.style.texture != nullptr) Request(frame, batch, pixelsPerUnit);
+    if (batch.style.texture != nullptr) Request(frame, batch);
   }
   // The largest first, so that it is not the last to start when it will be the last to end.
   std::ranges::stable_sort(_requested, std::greater(), &Decoding::bytes);
-  for (Decoding& decoding : std::exchange(_requested, {})) {
-    Decode(*decoding.entry, *decoding.source, decoding.grey, std::move(decoding.edges));
-  }
+  for (Decoding& decoding : std::exchange(_requested, {}))
+    Decode(std::move(decoding), PictureDecoder::Urgency::ForFrame);
   const auto deadline = std::chrono::steady_clock::now() + patience;
   bool complete = true;
   for (const DrawList::Batch& batch : frame.Batches()) {
@@ -155,38 +160,64 @@ bool TextureCache::IsOpaque(const DrawStyle& style) const {
   return _entries.at({style.texture->id, style.grey}).opaque;
 }
 
-void TextureCache::SmoothIfShrunk(const DrawStyle& style, std::span<const SDL_Vertex> vertices,
-                                  std::span<const int> indices) {
-  Entry& entry = _entries.at({style.texture->id, style.grey});
-  if (!entry.isFile || entry.mipmapped) return;
-  for (std::size_t corner = 0; corner < indices.size() && !entry.mipmapped; ++corner) {
-    const SDL_Vertex& from = vertices[indices[corner]];
-    const SDL_Vertex& to = vertices[indices[corner % 3 == 2 ? corner - 2 : corner + 1]];
-    const Vec2 pixels{to.position.x - from.position.x, to.position.y - from.position.y};
-    const Vec2 texels = Vec2{to.tex_coord.x - from.tex_coord.x, to.tex_coord.y - from.tex_coord.y} * entry.size;
-    entry.mipmapped = IsShrunk(texels, pixels.Length());
-  }
-  if (entry.mipmapped && _canMipmap) AddMipmaps(entry.texture.get());
-}
-
 void TextureCache::ReleaseUnused() {
   // A page of glyphs serves every scene, and uploading a whole one takes longer than opening a dialog may.
   std::erase_if(_entries, [this](const auto& item) {
     const Entry& entry = item.second;
-    return entry.isFile && !entry.prefetched && entry.lastFrame != _frame;
+    const bool awaited = entry.prefetched && entry.prefetchedBeforeRelease == _releases;
+    return entry.isFile && !awaited && entry.lastFrame != _frame;
   });
+  ++_releases;
   // The decoders' heaps are left with holes where a scene's pictures were, which the next scene's may not fit.
   malloc_trim(0);
 }
 
-void TextureCache::Request(const DrawList& frame, const DrawList::Batch& batch, float pixelsPerUnit) {
+int TextureCache::Halvings(Vec2 size, float naturalPixels, std::span<const Edge> edges) {
+  const auto halvable = [](Vec2 texels, float pixels) { return pixels < 1 || texels.Length() >= pixels * kHalvable; };
+  int halvings = 0;
+  // A picture drawn small for a moment, as it swells into view, is drawn at its natural size soon after.
+  while (naturalPixels > 0 && std::min(size.x, size.y) >= 2 && halvable({size.x, 0}, naturalPixels) &&
+         std::ranges::all_of(edges, [&](const Edge& edge) { return halvable(edge.uv * size, edge.pixels); })) {
+    size = size / 2;
+    ++halvings;
+  }
+  return halvings;
+}
+
+bool TextureCache::IsShrunk(Vec2 size, std::span<const Edge> edges) {
+  return std::ranges::any_of(edges, [size](const Edge& edge) { return IsShrunkEdge(edge.uv * size, edge.pixels); });
+}
+
+bool TextureCache::IsBlurred(Vec2 size, std::span<const Edge> edges) {
+  return std::ranges::any_of(edges, [size](const Edge& edge) {
+    return edge.pixels >= 1 && (edge.uv * size).Length() < edge.pixels * kBlurred;
+  });
+}
+
+std::vector<TextureCache::Edge> TextureCache::EdgesOf(const DrawList& frame, const DrawList::Batch& batch) const {
+  const auto vertices = std::span(frame.Vertices()).subspan(batch.firstVertex, batch.vertexCount);
+  const auto indices = std::span(frame.Indices()).subspan(batch.firstIndex, batch.indexCount);
+  const auto uv = [](const DrawList::Vertex& vertex) { return Vec2{Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}; };
+  std::vector<Edge> edges;
+  for (std::size_t corner = 0; corner < indices.size(); ++corner) {
+    const DrawList::Vertex& from = vertices[indices[corner]];
+    const DrawList::Vertex& to = vertices[indices[corner % 3 == 2 ? corner - 2 : corner + 1]];
+    edges.push_back({uv(to) - uv(from), (to.position - from.position).Length() * _pixelsPerUnit});
+  }
+  return edges;
+}
+
+void TextureCache::Request(const DrawList& frame, const DrawList::Batch& batch) {
   const DrawStyle& style = batch.style;
   const Texture& source = *style.texture;
   const auto [found, isNew] = _entries.try_emplace({source.id, style.grey});
   Entry& entry = found->second;
   entry.lastFrame = _frame;
   entry.prefetched = false;
-  if (!isNew && entry.revision == source.revision) return;
+  if (!isNew && entry.revision == source.revision) {
+    if (entry.isFile && entry.texture && !entry.decoding.valid()) RequestAgainIfNeeded(entry, frame, batch);
+    return;
+  }
   entry.revision = source.revision;
   entry.isFile = !source.file.empty();
   if (!entry.isFile) {
@@ -194,20 +225,22 @@ void TextureCache::Request(const DrawList& frame, const DrawList::Batch& batch, 
     return;
   }
   // Levels made beside the decoding cost the drawing nothing; the picture's size is known only there.
-  std::vector<Edge> edges;
-  if (_canMipmap) {
-    const auto vertices = std::span(frame.Vertices()).subspan(batch.firstVertex, batch.vertexCount);
-    const auto indices = std::span(frame.Indices()).subspan(batch.firstIndex, batch.indexCount);
-    const auto uv = [](const DrawList::Vertex& vertex) { return Vec2{Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}; };
-    for (std::size_t corner = 0; corner < indices.size(); ++corner) {
-      const DrawList::Vertex& from = vertices[indices[corner]];
-      const DrawList::Vertex& to = vertices[indices[corner % 3 == 2 ? corner - 2 : corner + 1]];
-      edges.push_back({uv(to) - uv(from), (to.position - from.position).Length() * pixelsPerUnit});
-    }
-  }
-  std::error_code unknown;
-  const std::uintmax_t bytes = std::filesystem::file_size(source.file, unknown);
-  _requested.push_back({&entry, &source, style.grey, std::move(edges), unknown ? 0 : bytes});
+  _requested.push_back(
+      {&entry, &source, style.grey, EdgesOf(frame, batch), source.naturalWidth * _pixelsPerUnit, FileBytes(source)});
+}
+
+void TextureCache::RequestAgainIfNeeded(Entry& entry, const DrawList& frame, const DrawList::Batch& batch) {
+  const bool mayBeBlurred = entry.halvings > 0;
+  const bool mayBeJagged = _canMipmap && !entry.mipmapped;
+  if (!mayBeBlurred && !mayBeJagged) return;
+  std::vector<Edge> edges = EdgesOf(frame, batch);
+  const bool blurred = mayBeBlurred && IsBlurred(entry.size, edges);
+  if (!blurred && !(mayBeJagged && IsShrunk(entry.size, edges))) return;
+  if (std::ranges::any_of(_requested, [&entry](const Decoding& it) { return it.entry == &entry; })) return;
+  const Texture& source = *batch.style.texture;
+  // Once decoded whole it stays whole, or a picture that swells and shrinks would be decoded over and over.
+  const float naturalPixels = blurred || entry.halvings == 0 ? 0 : source.naturalWidth * _pixelsPerUnit;
+  _requested.push_back({&entry, &source, batch.style.grey, std::move(edges), naturalPixels, FileBytes(source)});
 }
 
 void TextureCache::Prefetch(const Texture& texture) {
@@ -215,33 +248,47 @@ void TextureCache::Prefetch(const Texture& texture) {
   const auto [found, isNew] = _entries.try_emplace({texture.id, false});
   Entry& entry = found->second;
   entry.prefetched = true;
+  entry.prefetchedBeforeRelease = _releases;
   if (!isNew) return;
   entry.revision = texture.revision;
   entry.isFile = true;
   // How it will be shown is not known yet: mipmaps, if it needs them, wait for the frame.
-  Decode(entry, texture, false, {});
+  Decode({&entry, &texture, false, {}, texture.naturalWidth * _pixelsPerUnit, 0}, PictureDecoder::Urgency::Ahead);
 }
 
-void TextureCache::Decode(Entry& entry, const Texture& source, bool grey, std::vector<Edge> edges) {
-  entry.file = source.file;
-  entry.decoding = _decoder.Run(
-      PictureDecoder::Task([file = source.file, grey, premultiplied = _premultiplied, edges = std::move(edges)] {
-        std::optional<DecodedPicture> picture;
-        if (auto bitmap = Bitmap::Load(file)) picture.emplace(DecodedPicture{.bitmap = std::move(*bitmap)});
-        if (!picture) return picture;
-        Finish(picture->bitmap, grey, premultiplied);
-        picture->opaque = picture->bitmap.IsOpaque();
-        const Vec2 size{static_cast<float>(picture->bitmap.width), static_cast<float>(picture->bitmap.height)};
-        if (std::ranges::any_of(edges, [&size](const Edge& edge) { return IsShrunk(edge.uv * size, edge.pixels); })) {
-          picture->smaller = Mipmaps(picture->bitmap);
-        }
-        return picture;
-      }));
+void TextureCache::Decode(Decoding decoding, PictureDecoder::Urgency urgency) {
+  Entry& entry = *decoding.entry;
+  entry.file = decoding.source->file;
+  entry.decoding =
+      _decoder.Run(PictureDecoder::Task([file = entry.file, grey = decoding.grey, premultiplied = _premultiplied,
+                                         canMipmap = _canMipmap, edges = std::move(decoding.edges),
+                                         naturalPixels = decoding.naturalPixels] {
+                     std::optional<DecodedPicture> picture;
+                     if (auto bitmap = Bitmap::Load(file))
+                       picture.emplace(DecodedPicture{.bitmap = std::move(*bitmap)});
+                     if (!picture) return picture;
+                     Finish(picture->bitmap, grey, premultiplied);
+                     picture->opaque = picture->bitmap.IsOpaque();
+                     picture->halvings = Halvings(SizeOf(picture->bitmap), naturalPixels, edges);
+                     for (int count = 0; count < picture->halvings; ++count) picture->bitmap = picture->bitmap.Halved();
+                     const Vec2 size = SizeOf(picture->bitmap);
+                     const bool isSmall = std::max(size.x, size.y) <= kAlwaysSmoothedSide;
+                     if (canMipmap && (isSmall || IsShrunk(size, edges))) {
+                       picture->smaller = Mipmaps(picture->bitmap);
+                     }
+                     return picture;
+                   }),
+                   urgency);
 }
 
 bool TextureCache::Collect(Entry& entry, std::chrono::steady_clock::time_point deadline) {
   if (!entry.decoding.valid()) return true;
-  if (entry.decoding.wait_until(deadline) != std::future_status::ready) return false;
+  // A picture that is decoded again stands in for itself meanwhile.
+  const bool standsIn = entry.texture != nullptr;
+  if (entry.decoding.wait_until(standsIn ? std::chrono::steady_clock::time_point() : deadline) !=
+      std::future_status::ready) {
+    return standsIn;
+  }
   if (const auto picture = entry.decoding.get()) {
     Upload(entry, *picture);
   } else {
@@ -266,7 +313,10 @@ void TextureCache::Upload(Entry& entry, const DecodedPicture& picture) {
   const Bitmap& bitmap = picture.bitmap;
   if (!Create(entry, bitmap.width, bitmap.height)) return;
   entry.opaque = picture.opaque;
+  entry.halvings = picture.halvings;
   entry.mipmapped = !picture.smaller.empty() && UploadWithMipmaps(entry.texture.get(), bitmap, picture.smaller);
+  // Or every frame that shows it shrunk would ask for its levels again.
+  if (!picture.smaller.empty() && !entry.mipmapped) _canMipmap = false;
   if (!entry.mipmapped) {
     SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * kBytesPerPixel);
   }

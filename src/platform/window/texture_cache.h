@@ -31,9 +31,6 @@ class TextureCache final {
   SDL_Texture* Find(const DrawStyle& style) const;
   /// Whether the picture has no see-through pixel.
   bool IsOpaque(const DrawStyle& style) const;
-  /// Adds mipmaps if these triangles show the picture at less than half its size. Most pictures never need them, and
-  /// they take time to make and to draw with.
-  void SmoothIfShrunk(const DrawStyle& style, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
   /// Frees the pictures of files that the last prepared frame does not use. Pages of glyphs stay until released.
   void ReleaseUnused();
 
@@ -54,8 +51,12 @@ class TextureCache final {
     bool mipmapped = false;
     /// Done with by the game: freed once a frame does without it.
     bool released = false;
-    /// Asked for before any frame showed it, and kept until one does.
+    /// Asked for before any frame showed it, and kept until one does or the scene after next begins, for it is often
+    /// asked for while the scene that shows it is being entered.
     bool prefetched = false;
+    std::uint64_t prefetchedBeforeRelease = 0;
+    /// How often the picture was halved for a screen that shows it at half its size or less.
+    int halvings = 0;
     /// Of the engine's pixels as they were last uploaded.
     std::vector<std::size_t> bandHashes;
   };
@@ -71,13 +72,27 @@ class TextureCache final {
     Entry* entry = nullptr;
     const Texture* source = nullptr;
     bool grey = false;
+    /// How the frame shows it; none when it is decoded ahead.
     std::vector<Edge> edges;
+    /// The pixels across that it takes at scale 1; 0 where it must keep every pixel.
+    float naturalPixels = 0;
     std::uintmax_t bytes = 0;
   };
 
-  void Request(const DrawList& frame, const DrawList::Batch& batch, float pixelsPerUnit);
+  /// How often a picture of `size` can be halved and still have a texel for every pixel that it is shown at, now and
+  /// at its natural size.
+  static int Halvings(Vec2 size, float naturalPixels, std::span<const Edge> edges);
+  /// Whether a halved picture is now shown so much larger that it looks soft.
+  static bool IsBlurred(Vec2 size, std::span<const Edge> edges);
+  /// Whether a picture is shown at less than half its size, at which it looks jagged without smaller levels.
+  static bool IsShrunk(Vec2 size, std::span<const Edge> edges);
+
+  std::vector<Edge> EdgesOf(const DrawList& frame, const DrawList::Batch& batch) const;
+  /// Asks for a picture that is shown unlike when it was decoded to be decoded again, while it stands in for itself.
+  void RequestAgainIfNeeded(Entry& entry, const DrawList& frame, const DrawList::Batch& batch);
+  void Request(const DrawList& frame, const DrawList::Batch& batch);
   void Prefetch(const Texture& texture);
-  void Decode(Entry& entry, const Texture& source, bool grey, std::vector<Edge> edges);
+  void Decode(Decoding decoding, PictureDecoder::Urgency urgency);
   bool Collect(Entry& entry, std::chrono::steady_clock::time_point deadline);
   bool Create(Entry& entry, int width, int height);
   void Upload(Entry& entry, const DecodedPicture& picture);
@@ -88,6 +103,9 @@ class TextureCache final {
   /// Only the OpenGL renderer has them.
   bool _canMipmap;
   std::uint64_t _frame = 0;
+  std::uint64_t _releases = 0;
+  /// Of the last prepared frame.
+  float _pixelsPerUnit = 0;
   /// By the texture's id and whether it is the grey version.
   std::map<std::pair<std::uint64_t, bool>, Entry> _entries;
   std::vector<Decoding> _requested;
