@@ -68,6 +68,7 @@ void CasinoController::OnEnable() {
 }
 
 void CasinoController::Start() {
+  Dialogs().PrefetchWheelPictures();
   CasinoUtils::InitializeTickets();
   if (CasinoUtils::GetTicketsAmount() > 0) SetRobotAnimation();
 }

@@ -152,6 +152,12 @@ void WheelDialog::FlyPrize() const {
       });
 }
 
+void OilDialogsContainer::PrefetchWheelPictures() { Template(kTemplate).PrefetchPictures(); }
+
+void OilDialogsContainer::PrefetchDailyWheelPictures() {
+  if (WheelUtils::IsDailyTurnDue()) PrefetchWheelPictures();
+}
+
 void OilDialogsContainer::ShowCasinoWheelDialog() {
   Open<WheelDialog>(kTemplate, [](WheelDialog& dialog) { dialog.Setup(WheelPlace::Casino); });
 }

@@ -5,6 +5,7 @@
 #include "engine/content/blueprint.h"
 #include "engine/content/builder.h"
 #include "engine/content/content.h"
+#include "engine/render/texture_prefetch.h"
 
 namespace Korvane::Gushmore {
 
@@ -32,6 +33,8 @@ Job Template::LoadAsync(Action onLoaded) const {
   Blueprint::OfTemplate(_name);
   return Scheduler::AfterReal(0, std::move(onLoaded));
 }
+
+void Template::PrefetchPictures() const { TexturePrefetch::AddPicturesOf(Blueprint::OfTemplate(_name)); }
 
 void Template::ThrowLacks(const std::type_info& component) const {
   throw ContentError(Format("templates/{}.xml: its root has no {}", _name, TypeNameOf(component)));

@@ -32,6 +32,8 @@ class Template {
 
   /// Reports in a later frame, also at time scale 0, that the template is ready to be instantiated.
   Job LoadAsync(Action onLoaded) const;
+  /// Has the renderer decode the pictures that an instance would show, so that its first frame need not wait for them.
+  void PrefetchPictures() const;
 
  private:
   [[noreturn]] void ThrowLacks(const std::type_info& component) const;

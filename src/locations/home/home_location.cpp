@@ -80,7 +80,10 @@ void HomeLocation::TryShowCompensation() {
   Context::DelayedCallback().Invoke(kCompensationDelay, {this, [] { Dialogs().ShowProPassOldUsers(); }});
 }
 
-void HomeLocation::CallSpin() { Scheduler::AfterReal(kWheelDelay, {this, &HomeLocation::TryShowDailyWheel}); }
+void HomeLocation::CallSpin() {
+  _dialogsContainer->PrefetchDailyWheelPictures();
+  Scheduler::AfterReal(kWheelDelay, {this, &HomeLocation::TryShowDailyWheel});
+}
 
 void HomeLocation::TryShowDailyWheel() {
   if (VisitorHandler::GetVisitsCount(VisitType::PREM_SHOP) <= 0 || _dialogsContainer->IsDialogActive()) return;

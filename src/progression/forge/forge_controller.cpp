@@ -36,6 +36,7 @@ void ForgeController::Declare(Fields& fields) {
 
 void ForgeController::Awake() {
   _createDetailsButton->OnClick.Add(this, [] { Dialogs().ShowForgeDialog(); });
+  Dialogs().PrefetchForgePictures();
   _timer->OnCountdownFinish.Add(this, &ForgeController::UpdateState);
   _item->OnItemPickUp.Add(this, &ForgeController::ClearState);
   Messenger::AddListener(MessengerKeys::FORGE_CREATION_STARTED, this, &ForgeController::UpdateState);

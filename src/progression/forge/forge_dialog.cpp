@@ -14,6 +14,11 @@
 #include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
+namespace {
+
+constexpr const char* kTemplate = "dialogs/forge_dialog";
+
+}  // namespace
 
 GUSHMORE_COMPONENT(ForgeDialog);
 
@@ -50,6 +55,8 @@ void ForgeDialog::StartCreateDetail() {
   }
 }
 
-Ref<ForgeDialog> OilDialogsContainer::ShowForgeDialog() { return Open<ForgeDialog>("dialogs/forge_dialog"); }
+Ref<ForgeDialog> OilDialogsContainer::ShowForgeDialog() { return Open<ForgeDialog>(kTemplate); }
+
+void OilDialogsContainer::PrefetchForgePictures() { Template(kTemplate).PrefetchPictures(); }
 
 }  // namespace Korvane::Gushmore

@@ -130,6 +130,8 @@ class OilDialogsContainer final : public DialogsContainer {
   Ref<ConstructorDialog> ShowConstructorDialog();
   Ref<ConstructorCompensationDialog> ShowCompensationDialog();
   Ref<ForgeDialog> ShowForgeDialog();
+  /// For the forge, where the dialog is what the player came for.
+  void PrefetchForgePictures();
   Ref<ItemDialog> ShowItemDialog();
   Ref<ExistingItemWarningDialog> ShowExistingItemWarningDialog();
 
@@ -145,6 +147,10 @@ class OilDialogsContainer final : public DialogsContainer {
   void ShowSlotsDialog();
   void ShowBugsDialog();
   void ShowCasinoWheelDialog();
+  /// The wheel's pictures are the largest of any dialog, too large to decode between a tap and the next frame.
+  void PrefetchWheelPictures();
+  /// The same, when a daily turn is due.
+  void PrefetchDailyWheelPictures();
   void ShowDailyWheelDialog();
 
   // Events
