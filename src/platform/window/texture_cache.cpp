@@ -1,11 +1,9 @@
 #include "platform/window/texture_cache.h"
 
 #include <SDL.h>
-#include <SDL_opengl.h>
 #include <malloc.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -14,6 +12,7 @@
 #include "engine/render/texture_prefetch.h"
 #include "engine/render/texture_releases.h"
 #include "engine/scene/screen.h"
+#include "platform/window/mipmapped_upload.h"
 #include "platform/window/viewport.h"
 
 namespace Korvane::Gushmore {
@@ -21,7 +20,7 @@ namespace {
 
 constexpr int kBandRows = 32;
 constexpr int kBytesPerPixel = 4;
-/// Texels to a pixel, from which the bias in `AddMipmaps` takes the first smaller level.
+/// Texels to a pixel, from which the bias of `UploadWithMipmaps` takes the first smaller level.
 constexpr float kShrunk = 2.07F;
 /// The longest side of a picture that is given its smaller levels whether or not it is first shown shrunk: icons and
 /// the kit's pieces are shown at many sizes, and their levels cost little to make beside the decoding and much to make
@@ -50,53 +49,6 @@ std::uintmax_t FileBytes(const Texture& texture) {
 bool CanMipmap(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
-}
-
-struct OpenGl {
-  decltype(&glTexImage2D) image = nullptr;
-  decltype(&glPixelStorei) store = nullptr;
-  decltype(&glTexParameterf) set = nullptr;
-
-  OpenGl()
-      : image(reinterpret_cast<decltype(&glTexImage2D)>(SDL_GL_GetProcAddress("glTexImage2D"))),
-        store(reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"))),
-        set(reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"))) {}
-
-  bool Bind(SDL_Texture* texture) const {
-    return image != nullptr && store != nullptr && set != nullptr && SDL_GL_BindTexture(texture, nullptr, nullptr) == 0;
-  }
-
-  void UseMipmaps() const {
-    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    // Takes the next larger level rather than the nearest, which keeps outlines sharp.
-    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.55F);
-  }
-};
-
-// SDL has no mipmaps, and without them an icon shown at a fraction of its size is jagged. The levels are made beside
-// the decoding: made by the graphics card, on a software renderer each waits for everything drawn so far.
-// With the filter set first, the picture is stored with room for its levels, rather than copied to make room.
-bool UploadWithMipmaps(SDL_Texture* texture, const Bitmap& bitmap, std::span<const Bitmap> smaller) {
-  const OpenGl gl;
-  if (!gl.Bind(texture)) return false;
-  gl.UseMipmaps();
-  // SDL leaves its own row length behind.
-  gl.store(GL_UNPACK_ROW_LENGTH, 0);
-  gl.image(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-  for (int level = 1; const Bitmap& each : smaller) {
-    gl.image(GL_TEXTURE_2D, level++, GL_RGBA8, each.width, each.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-             each.pixels.data());
-  }
-  SDL_GL_UnbindTexture(texture);
-  return true;
-}
-
-std::vector<Bitmap> Mipmaps(const Bitmap& bitmap) {
-  std::vector<Bitmap> smaller;
-  for (const Bitmap* last = &bitmap; last->width > 1 || last->height > 1; last = &smaller.back()) {
-    smaller.push_back(last->Halved());
-  }
-  return smaller;
 }
 
 /// The pixels of a world unit in the game's part of a surface, by default the renderer's output.
