@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -8,8 +10,10 @@
 #include "core/adverts/ads_helper.h"
 #include "core/boot/context.h"
 #include "core/premium/prem_purchase_utils.h"
+#include "core/premium/prem_purchases_setup.h"
 #include "core/save/data_helper.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/render/texture_prefetch.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "extraction/machines/machine_utils.h"
@@ -157,6 +161,20 @@ TEST_F(ShopTest, TheTasksListLeadsToTheProPass) {
   TapThrough({"tasksButton", "pro"});
   EXPECT_TRUE(HasDialog("PremShopKitDialog"));
   EXPECT_EQ(TextOf("buy/face/label"), "5.99$");
+}
+
+TEST_F(ShopTest, EveryScenesHudAsksAheadForThePicturesOfTheShopsFirstPageOnly) {
+  std::set<std::filesystem::path> asked;
+  TexturePrefetch::SetHandler([](const Texture&) {});
+  TexturePrefetch::SetHandler([&asked](const Texture& texture) { asked.insert(texture.file); });
+  PlayWith(0, "desert");
+  TexturePrefetch::SetHandler(nullptr);
+  const auto iconOf = [](PremPurchaseType type) {
+    return PremPurchasesSetup::Instance().Get(type).icon.GetTexture().file;
+  };
+  EXPECT_TRUE(asked.contains(iconOf(DIAMOND_PACK_SMALL)));
+  EXPECT_TRUE(asked.contains(iconOf(GUSHMORE_DIAMONDS_GIGA)));
+  EXPECT_FALSE(asked.contains(iconOf(CHESTS_MINI))) << "a page that opens only by its tab";
 }
 
 TEST_F(ShopTest, NothingOpensOfflineInChina) {

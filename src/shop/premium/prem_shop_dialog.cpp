@@ -1,6 +1,8 @@
 #include "shop/premium/prem_shop_dialog.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "core/analytics/amplitude_event_sender.h"
 #include "core/analytics/amplitude_events_keys.h"
@@ -8,6 +10,9 @@
 #include "core/premium/prem_purchases_setup.h"
 #include "core/save/data_helper.h"
 #include "core/text/geodata_manager.h"
+#include "engine/base/enum.h"
+#include "engine/content/blueprint.h"
+#include "engine/render/texture_prefetch.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
@@ -19,11 +24,34 @@
 namespace Korvane::Gushmore {
 namespace {
 
+constexpr const char* kTemplate = "dialogs/new_prem_shop_dialog";
+/// The page that the shop opens on from the HUD.
+constexpr std::string_view kFirstPage = "diamondsPage";
 constexpr const char* kFirstOpenKey = "IS_FIRST_SHOP_OPEN";
 
 void SendAmplitudePremShopGroup(ShopItemGroup group) {
   Context::Analytics().SendEvent(AmplitudeEventsKeys::shop_item_group_tab,
                                  {{AmplitudeParameter::item_group_id, group}});
+}
+
+const Blueprint* FindNamed(const Blueprint& blueprint, std::string_view name) {
+  if (const Attribute* own = blueprint.settings.Find("name"); own != nullptr && own->value == name) return &blueprint;
+  for (const Blueprint& child : blueprint.children) {
+    if (const Blueprint* found = FindNamed(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// A tile's picture comes from the catalogue, which the template only names.
+void PrefetchTilePictures(const Blueprint& blueprint) {
+  for (const Element& component : blueprint.components) {
+    const Attribute* type = component.name == "PremShopElement" ? component.Find("purchaseType") : nullptr;
+    const auto purchase = type != nullptr ? ParseEnum<PremPurchaseType>(type->value) : std::nullopt;
+    if (!purchase) continue;
+    if (const Sprite& icon = PremPurchasesSetup::Instance().Get(*purchase).icon)
+      TexturePrefetch::Add(icon.GetTexture());
+  }
+  for (const Blueprint& child : blueprint.children) PrefetchTilePictures(child);
 }
 
 }  // namespace
@@ -83,7 +111,15 @@ void OilDialogsContainer::ShowPremShopDialog(ShopPageType pageType) {
     open->ShowPage(page);
     return;
   }
-  Open<PremShopDialog>("dialogs/new_prem_shop_dialog")->ShowPremShop(page);
+  Open<PremShopDialog>(kTemplate)->ShowPremShop(page);
+}
+
+void OilDialogsContainer::PrefetchPremShopPictures() {
+  // Only the first page: the whole shop's pictures would keep 18 MB in every scene.
+  if (const Blueprint* page = FindNamed(Blueprint::OfTemplate(kTemplate), kFirstPage)) {
+    TexturePrefetch::AddPicturesOf(*page);
+    PrefetchTilePictures(*page);
+  }
 }
 
 }  // namespace Korvane::Gushmore

@@ -165,6 +165,8 @@ class OilDialogsContainer final : public DialogsContainer {
 
   // The shop and its offers
   void ShowPremShopDialog(ShopPageType pageType);
+  /// The shop is opened from every scene's HUD, and its pictures would otherwise be decoded after the tap.
+  void PrefetchPremShopPictures();
   Ref<PremInfoDialog> ShowPremShopInfoDialog(const PremPurchase& premPurchase, ShopPageType pageType);
   Ref<PremShopKitDialog> ShowPremKitInfoDialog(PremKitType kitType, const PremPurchase& premPurchase,
                                                ShopPageType pageType);

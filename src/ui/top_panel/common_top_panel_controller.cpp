@@ -144,6 +144,7 @@ void CommonTopPanelController::SetupShop() {
   SetupVip();
   if (!GeodataManager::IsChina()) {
     SetupButton(_premShopButton, ShowPremShop);
+    Dialogs().PrefetchPremShopPictures();
     return;
   }
   _premShopButton->SetActive(false);
