@@ -26,7 +26,7 @@ struct DecodedPicture {
 class PictureDecoder final {
  public:
   using Task = std::packaged_task<std::optional<DecodedPicture>()>;
-  /// A frame's pictures go before those decoded ahead, which must not delay the frame that is waiting.
+  /// A frame's pictures go before those that no frame waits for: asked for ahead, or standing in while decoded again.
   enum class Urgency { ForFrame, Ahead };
 
   PictureDecoder();

@@ -79,10 +79,15 @@ bool TextureCache::Prepare(const DrawList& frame, std::chrono::milliseconds pati
   for (const DrawList::Batch& batch : frame.Batches()) {
     if (batch.style.texture != nullptr) Request(frame, batch);
   }
-  // The largest first, so that it is not the last to start when it will be the last to end.
+  // The largest first, so that it is not the last to start when it will be the last to end. A picture decoded again
+  // stands in for itself meanwhile, so it goes after those that the frame waits for.
+  const auto standsIn = [](const Decoding& decoding) { return decoding.entry->texture != nullptr; };
   std::ranges::stable_sort(_requested, std::greater(), &Decoding::bytes);
-  for (Decoding& decoding : std::exchange(_requested, {}))
-    Decode(std::move(decoding), PictureDecoder::Urgency::ForFrame);
+  std::ranges::stable_partition(_requested, std::not_fn(standsIn));
+  for (Decoding& decoding : std::exchange(_requested, {})) {
+    const auto urgency = standsIn(decoding) ? PictureDecoder::Urgency::Ahead : PictureDecoder::Urgency::ForFrame;
+    Decode(std::move(decoding), urgency);
+  }
   const auto deadline = std::chrono::steady_clock::now() + patience;
   bool complete = true;
   for (const DrawList::Batch& batch : frame.Batches()) {
