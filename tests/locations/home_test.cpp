@@ -8,6 +8,7 @@
 #include "core/sessions/session_utils.h"
 #include "core/text/text_utils.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/render/texture_prefetch.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "extraction/upgrades/machine_upgrade_utils.h"
 #include "locations/home/equipment_order.h"
@@ -147,10 +148,18 @@ TEST_F(HomeTest, TheNewPlayersOfferStartsOnce) {
 }
 
 TEST_F(HomeTest, TheWheelGreetsAShopperOnceADay) {
-  const auto comesHome = [this] {
+  // Its pictures, the largest of any dialog, are decoded ahead only for a player whom it will greet.
+  bool prefetched = false;
+  TexturePrefetch::SetHandler([&prefetched](const Texture& texture) {
+    prefetched |= texture.file.parent_path().filename() == "wheel" && texture.file.stem() == "disc";
+  });
+  const auto comesHome = [this, &prefetched] {
+    prefetched = false;
     LoadScene("home");
     Wait(0.4);
-    return HasDialog("WheelDialog");
+    const bool greeted = HasDialog("WheelDialog");
+    EXPECT_EQ(prefetched, greeted);
+    return greeted;
   };
   Play("early");
   Skip(24 * 3600);
@@ -161,6 +170,7 @@ TEST_F(HomeTest, TheWheelGreetsAShopperOnceADay) {
   EXPECT_FALSE(comesHome());
   Skip(24 * 3600);
   EXPECT_TRUE(comesHome());
+  TexturePrefetch::SetHandler(nullptr);
 }
 
 TEST_F(HomeTest, TheRentedKindsComeEarlyInTheEquipmentList) {

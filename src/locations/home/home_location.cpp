@@ -81,7 +81,8 @@ void HomeLocation::TryShowCompensation() {
 }
 
 void HomeLocation::CallSpin() {
-  _dialogsContainer->PrefetchDailyWheelPictures();
+  // Only for a player whom the wheel will greet, or its large pictures would be decoded and kept for nothing.
+  if (VisitorHandler::GetVisitsCount(VisitType::PREM_SHOP) > 0) _dialogsContainer->PrefetchDailyWheelPictures();
   Scheduler::AfterReal(kWheelDelay, {this, &HomeLocation::TryShowDailyWheel});
 }
 
