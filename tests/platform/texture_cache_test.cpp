@@ -91,6 +91,8 @@ class ScreenSizedPictures : public TextureCacheTest {
     EXPECT_TRUE((Bitmap{8, 8, std::vector<std::uint8_t>(std::size_t{4} * 8 * 8, 200)}.SavePng(folder / "icon.png")));
   }
 
+  static constexpr Rect kClip{{-10, -10}, {10, 10}};
+
   Texture Icon() const {
     Texture icon;
     icon.file = folder / "icon.png";
@@ -98,11 +100,14 @@ class ScreenSizedPictures : public TextureCacheTest {
     return icon;
   }
 
-  /// The width of the texture that holds the icon once it is drawn this wide on a screen this wide.
-  int WidthOnceDrawn(const Texture& icon, float width, float screenWidth) {
+  /// The width of the texture that holds the icon once a frame draws it this wide on a screen this wide.
+  int WidthOnceDrawn(const Texture& icon, std::initializer_list<float> widths, float screenWidth) {
     DrawList frame;
-    const Rect rect{{0, 0}, {width, width}};
-    frame.AddRect({.texture = &icon, .clip = {{-10, -10}, {10, 10}}}, {}, rect, {});
+    for (const float width : widths) {
+      // Apart, in batches of their own.
+      if (!frame.Batches().empty()) frame.AddRect({.texture = &picture, .clip = kClip}, {}, {{0, 0}, {1, 1}}, {});
+      frame.AddRect({.texture = &icon, .clip = kClip}, {}, {{0, 0}, {width, width}}, {});
+    }
     EXPECT_TRUE(cache.Prepare(frame, 10s, Vec2{screenWidth, screenWidth * 16 / 9}));
     int textureWidth = 0;
     SDL_QueryTexture(cache.Find({.texture = &icon}), nullptr, nullptr, &textureWidth, nullptr);
@@ -112,33 +117,34 @@ class ScreenSizedPictures : public TextureCacheTest {
 
 TEST_F(ScreenSizedPictures, APictureShownAtHalfItsSizeOrLessOnAScreenThatSmallIsDecodedSmaller) {
   struct Case {
-    float width;
+    std::initializer_list<float> widths;
     float screenWidth;
     int expected;
   };
   const Case cases[] = {
-      {0.08F, 360, 4},  // at two texels a pixel at its natural size
-      {0.04F, 360, 4},  // drawn smaller for a moment, it keeps what its natural size needs
-      {0.16F, 360, 8},  // drawn twice as large
-      {0.08F, 720, 8},  // on a larger screen
-      {0.02F, 720, 8},  // shrunk on a screen that shows its natural size whole
+      {{0.08F}, 360, 4},         // at two texels a pixel at its natural size
+      {{0.04F}, 360, 4},         // drawn smaller for a moment, it keeps what its natural size needs
+      {{0.16F}, 360, 8},         // drawn twice as large
+      {{0.08F, 0.16F}, 360, 8},  // and at its natural size too, in the same frame
+      {{0.08F}, 720, 8},         // on a larger screen
+      {{0.02F}, 720, 8},         // shrunk on a screen that shows its natural size whole
   };
-  for (const auto& [width, screenWidth, expected] : cases) {
-    EXPECT_EQ(WidthOnceDrawn(Icon(), width, screenWidth), expected) << width << " on " << screenWidth;
+  for (const auto& [widths, screenWidth, expected] : cases) {
+    EXPECT_EQ(WidthOnceDrawn(Icon(), widths, screenWidth), expected) << *widths.begin() << " on " << screenWidth;
   }
 }
 
 TEST_F(ScreenSizedPictures, AHalvedPictureShownLargerIsDecodedAgainWholeWhileTheHalfStandsIn) {
   const Texture icon = Icon();
-  ASSERT_EQ(WidthOnceDrawn(icon, 0.08F, 360), 4);
-  int width = WidthOnceDrawn(icon, 0.16F, 360);
+  ASSERT_EQ(WidthOnceDrawn(icon, {0.08F}, 360), 4);
+  int width = WidthOnceDrawn(icon, {0.16F}, 360);
   for (const auto giveUp = std::chrono::steady_clock::now() + 10s; width == 4;) {
     ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "never decoded again";
     std::this_thread::sleep_for(1ms);
-    width = WidthOnceDrawn(icon, 0.16F, 360);
+    width = WidthOnceDrawn(icon, {0.16F}, 360);
   }
   EXPECT_EQ(width, 8);
-  EXPECT_EQ(WidthOnceDrawn(icon, 0.08F, 360), 8) << "once whole, it stays whole";
+  EXPECT_EQ(WidthOnceDrawn(icon, {0.08F}, 360), 8) << "once whole, it stays whole";
 }
 
 TEST_F(ScreenSizedPictures, PicturesDecodedAgainWhileTheyStandInDoNotDelayThoseThatTheFrameLacks) {
@@ -151,7 +157,7 @@ TEST_F(ScreenSizedPictures, PicturesDecodedAgainWhileTheyStandInDoNotDelayThoseT
   for (Texture& texture : standIns) {
     texture.file = folder / "noise.png";
     texture.naturalWidth = 5.12F;
-    ASSERT_EQ(WidthOnceDrawn(texture, 5.12F, 1440), 1024);
+    ASSERT_EQ(WidthOnceDrawn(texture, {5.12F}, 1440), 1024);
   }
 
   DrawList frame;

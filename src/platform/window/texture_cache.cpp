@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -172,7 +173,12 @@ void TextureCache::Request(const DrawList& frame, const DrawList::Batch& batch) 
   entry.lastFrame = _frame;
   entry.prefetched = false;
   if (!isNew && entry.revision == source.revision) {
-    if (entry.isFile && entry.texture && !entry.decoding.valid()) RequestAgainIfNeeded(entry, frame, batch);
+    // Decoded for every way that the frame shows it, not just the first.
+    if (const auto pending = std::ranges::find(_requested, &entry, &Decoding::entry); pending != _requested.end()) {
+      std::ranges::move(EdgesOf(frame, batch), std::back_inserter(pending->edges));
+    } else if (entry.isFile && entry.texture && !entry.decoding.valid()) {
+      RequestAgainIfNeeded(entry, frame, batch);
+    }
     return;
   }
   entry.revision = source.revision;
@@ -193,7 +199,6 @@ void TextureCache::RequestAgainIfNeeded(Entry& entry, const DrawList& frame, con
   std::vector<Edge> edges = EdgesOf(frame, batch);
   const bool blurred = mayBeBlurred && IsBlurred(entry.size, edges);
   if (!blurred && !(mayBeJagged && IsShrunk(entry.size, edges))) return;
-  if (std::ranges::any_of(_requested, [&entry](const Decoding& it) { return it.entry == &entry; })) return;
   const Texture& source = *batch.style.texture;
   // Once decoded whole it stays whole, or a picture that swells and shrinks would be decoded over and over.
   const float naturalPixels = blurred || entry.halvings == 0 ? 0 : source.naturalWidth * _pixelsPerUnit;
