@@ -27,7 +27,7 @@ class TextureCache final {
   /// Loads what the frame needs, waiting for the decoder for `patience` at most. True when nothing is left to wait for.
   /// `surface` is the size in pixels that the frame will be drawn at, by default that of the renderer's output.
   bool Prepare(const DrawList& frame, std::chrono::milliseconds patience, std::optional<Vec2> surface = std::nullopt);
-  /// Null while the picture is being decoded, and for a broken one.
+  /// Null until the picture is first decoded, and for a broken one; decoded again, it stands in for itself meanwhile.
   SDL_Texture* Find(const DrawStyle& style) const;
   /// Whether the picture has no see-through pixel.
   bool IsOpaque(const DrawStyle& style) const;
