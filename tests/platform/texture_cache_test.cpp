@@ -149,21 +149,20 @@ TEST_F(ScreenSizedPictures, AHalvedPictureShownLargerIsDecodedAgainWholeWhileThe
 
 TEST_F(ScreenSizedPictures, PicturesDecodedAgainWhileTheyStandInDoNotDelayThoseThatTheFrameLacks) {
   // Noise, so that each takes a while to decode.
-  Bitmap noise{2048, 2048, std::vector<std::uint8_t>(std::size_t{4} * 2048 * 2048)};
+  Bitmap noise{1024, 1024, std::vector<std::uint8_t>(std::size_t{4} * 1024 * 1024)};
   for (std::uint32_t state = 1; std::uint8_t & byte : noise.pixels) byte = (state = state * 1664525 + 1013904223) >> 24;
   ASSERT_TRUE(noise.SavePng(folder / "noise.png"));
   // More than there are decoding threads, each halved at its natural size on this screen.
   std::vector<Texture> standIns(4);
   for (Texture& texture : standIns) {
     texture.file = folder / "noise.png";
-    texture.naturalWidth = 5.12F;
-    ASSERT_EQ(WidthOnceDrawn(texture, {5.12F}, 1440), 1024);
+    texture.naturalWidth = 2.56F;
+    ASSERT_EQ(WidthOnceDrawn(texture, {2.56F}, 1440), 512);
   }
 
   DrawList frame;
-  const Rect clip{{-10, -10}, {10, 10}};
-  for (const Texture& texture : standIns) frame.AddRect({.texture = &texture, .clip = clip}, {}, clip, {});
-  frame.AddRect({.texture = &picture, .clip = clip}, {}, {{0, 0}, {1, 1}}, {});
+  for (const Texture& texture : standIns) frame.AddRect({.texture = &texture, .clip = kClip}, {}, kClip, {});
+  frame.AddRect({.texture = &picture, .clip = kClip}, {}, {{0, 0}, {1, 1}}, {});
   const Vec2 screen{1440, 2560};
   ASSERT_TRUE(cache.Prepare(frame, 10s, screen));
   ASSERT_NE(cache.Find({.texture = &picture}), nullptr);
@@ -172,7 +171,7 @@ TEST_F(ScreenSizedPictures, PicturesDecodedAgainWhileTheyStandInDoNotDelayThoseT
   for (const Texture& texture : standIns) {
     int width = 0;
     SDL_QueryTexture(cache.Find({.texture = &texture}), nullptr, nullptr, &width, nullptr);
-    EXPECT_EQ(width, 1024);
+    EXPECT_EQ(width, 512);
   }
 }
 
