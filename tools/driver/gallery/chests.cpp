@@ -3,6 +3,7 @@
 #include "casino/wheel/wheel_utils.h"
 #include "driver/gallery.h"
 #include "engine/base/random.h"
+#include "shop/premium/visitor_handler.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
@@ -75,7 +76,9 @@ const bool kAdded[] = {
     Gallery::Add(Opened("chests_open_silver", SILVER)),
     Gallery::Add(Opened("chests_open_gold", GOLD)),
     Gallery::Add(Opened("chests_open_diamond", DIAMOND)),
-    Gallery::Add({.name = "chests_wheel_daily", .open = [](Driver&) { Dialogs().ShowDailyWheelDialog(); }}),
+    // Not a tap: home greets a player who has seen the shop with the day's free turn.
+    Gallery::Add(
+        {.name = "chests_wheel_daily", .prepare = [] { VisitorHandler::AppendVisitsCount(VisitType::PREM_SHOP); }}),
     Gallery::Add(Spun("chests_wheel_won", PrizeType::Ruby, 4.2)),
     Gallery::Add(Spun("chests_wheel_lost", PrizeType::Skull, 4.1)),
 };
