@@ -40,7 +40,10 @@ void ResearchItemView::Declare(Fields& fields) {
 
 void ResearchItemView::Awake() {
   _countdownTimer->OnCountdownFinish.Add(this, &ResearchItemView::SetMachineOwned);
-  _buyButton->GetButton().OnClick.Add(this, [this] { _onResearchStartClicked(_research); });
+  _buyButton->GetButton().OnClick.Add(this, [this] {
+    _onResearchStartClicked(_research);
+    UpdateState();
+  });
   _lockedView->OnClick.Add(
       this, [] { Dialogs().ShowToast("laboratory_drawing_warning", "block", nullptr, kLockedToastSeconds); });
   _characteristicsListView->SetAdapter(this);

@@ -9,6 +9,7 @@
 #include "core/messaging/messenger.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/content/registry.h"
+#include "engine/scene/scenes.h"
 #include "progression/research/research_item_view.h"
 #include "progression/research/research_utils.h"
 #include "progression/research/researches_container.h"
@@ -53,6 +54,8 @@ void ResearchItemsDialog::SortResearches() {
 void ResearchItemsDialog::OnStartResearchClicked(Research research) {
   if (research.priceType == PriceType::LAB_CURRENCY) PayInChips(research);
   if (research.priceType == PriceType::DIAMONDS) PayInDiamonds(research);
+  SortResearches();
+  for (const auto& row : Scenes::FindAll<ResearchItemView>()) row->UpdateState();
 }
 
 void ResearchItemsDialog::PayInChips(const Research& research) {

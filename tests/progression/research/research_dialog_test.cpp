@@ -15,7 +15,10 @@ namespace {
 
 class ResearchDialogTest : public GameTest {
  protected:
-  static std::string FirstTitle() { return The<RecycleListView>().RowAt(0)->Find("title")->Get<Text>()->GetText(); }
+  static std::string TitleAt(int row) {
+    return The<RecycleListView>().RowAt(row)->Find("title")->Get<Text>()->GetText();
+  }
+  static std::string FirstTitle() { return TitleAt(0); }
 
   void OpenList() {
     Tap("researchesButton");
@@ -29,7 +32,8 @@ TEST_F(ResearchDialogTest, AResearchIsPaidForAndCompletesWhileAway) {
   ASSERT_EQ(Controls("research").size(), 1U);
   Tap("research");
   EXPECT_EQ(Context::Wallet().GetCounterValue(CounterType::LABORATORY_VALUES), 0);
-  EXPECT_EQ(FirstTitle(), "Shaker pump") << "the rows keep their groups until the list is sorted again";
+  EXPECT_EQ(TitleAt(0), "Shaker barrel") << "a started research moves up to the running ones at once";
+  EXPECT_EQ(TitleAt(1), "Shaker pump");
   EXPECT_EQ(TextOf("timer/label"), "60:00");
 
   Restart(3601, "laboratory");
