@@ -215,6 +215,30 @@ TEST_F(MapTest, AResetOpensTheIslandAndEndsSkipping) {
   EXPECT_EQ(SceneName(), "island");
 }
 
+TEST_F(MapTest, AnEnterableSpecialPlaceKeepsTheSceneryOfItsState) {
+  Play("early", "map", [] {
+    LocationUtils::SetVisits(LocationType::MINE, 1);
+    LocationUtils::SetStartUnlockTime(LocationType::MINE, 0);
+    LocationUtils::SetVisits(LocationType::LABORATORY, 1);
+  });
+  const auto expectLook = [this](const std::string& place, bool hidden) {
+    EXPECT_EQ(Named(place + "_place/cover")->IsActive(), hidden) << place;
+    EXPECT_EQ(Named("location_" + place + "/plate")->IsActive(), !hidden) << place;
+    EXPECT_FALSE(Named(place + "_place/status")->IsActive()) << place;
+    The<ScrollView>().ScrollTo(Named("location_" + place));
+    Frames();
+    EXPECT_TRUE(CanTap("location_" + place)) << place;
+  };
+  expectLook("mine", true);
+  expectLook("laboratory", false);
+
+  ProgressResetUtils::AppendRestarts();
+  LoadScene("map");
+  expectLook("island", true);
+  Choose("island");
+  EXPECT_EQ(SceneName(), "island");
+}
+
 TEST_F(MapTest, TheSkylineGrowsWithTheCity) {
   Play("early", "map");
   const std::vector<std::pair<int, std::string>> cases{

@@ -12,6 +12,7 @@
 #include "core/reset/progress_reset_utils.h"
 #include "core/text/text_utils.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/base/log.h"
 #include "engine/base/statics.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -93,18 +94,25 @@ void MapMarker::UpdateDelayed() { Invoke(kRedrawDelay, &MapMarker::UpdateState);
 void MapMarker::UpdateState() {
   const bool opensByWaitAlone = _type == LocationType::LABORATORY || _type == LocationType::MINE;
   _state = opensByWaitAlone ? LocationUtils::GetSpecialLocationsState(_type) : LocationUtils::GetLocationState(_type);
+  const bool hidden = _state == LocationState::HIDDEN;
+  const bool forSale = _state == LocationState::WAIT_FOR_PURCHASE;
+  SetActive(true);
+  ShowPlace(!hidden);
+  if (hidden) Log::Info("HIDE{}", _type);
+  SetAllActive(_trees, hidden || forSale);
+  if (_flag) _flag->SetEnabled(forSale);
+  ShowStatus(forSale || _state == LocationState::UNLOCKING);
+  if (forSale) ShowPrice();
+  if (_state == LocationState::UNLOCKING) ShowWait();
+
+  // A special place lets the player in whatever its state, and keeps the scenery of that state.
   _canOpen = LocationUtils::IsSpecial(_type) &&
              (LocationUtils::GetVisitsCount(_type) > 0 || ProgressResetUtils::GetCurrentMultiplier() != 1);
-
-  const LocationState shown = _canOpen ? LocationState::OPENED : _state;
-  const bool forSale = shown == LocationState::WAIT_FOR_PURCHASE;
-  SetActive(true);
-  ShowPlace(shown != LocationState::HIDDEN);
-  SetAllActive(_trees, shown == LocationState::HIDDEN || forSale);
-  if (_flag) _flag->SetEnabled(forSale);
-  ShowStatus(forSale || shown == LocationState::UNLOCKING);
-  if (forSale) ShowPrice();
-  if (shown == LocationState::UNLOCKING) ShowWait();
+  if (!_canOpen) return;
+  _image->SetGreyscale(0);
+  _image->SetEnabled(true);
+  Get<Button>()->SetEnabled(true);
+  ShowStatus(false);
 }
 
 void MapMarker::ShowPlace(bool visible) {
