@@ -67,6 +67,18 @@ TEST_F(HomeTest, TheFlyerComesAfterTheFirstDropAndReturnsIfDeclined) {
   EXPECT_EQ(Flyers(), 1U);
 }
 
+TEST_F(HomeTest, AFlyerDueAfterThePlayerHasLeftHomeLandsOutOfSight) {
+  Play("early");
+  DropAndWait(1);
+  LoadScene("map");
+  Wait(13);
+  EXPECT_TRUE(Scenes::FindAll<FlyController>(Search::All).empty());
+  Wait(2);
+  const auto flyers = Scenes::FindAll<FlyController>(Search::All);
+  ASSERT_EQ(flyers.size(), 1U);
+  EXPECT_FALSE(flyers[0]->GetObject()->IsActive()) << "it is kept, switched off";
+}
+
 TEST_F(HomeTest, TheFirstFlyerPays500AndIsTheSessionsLast) {
   EarnFirstFlyer();
   Wait(3);

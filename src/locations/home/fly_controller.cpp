@@ -8,6 +8,7 @@
 #include "core/analytics/amplitude_events_keys.h"
 #include "core/analytics/analytics_utils.h"
 #include "core/boot/context.h"
+#include "core/boot/gushmore_context.h"
 #include "core/extensions/game_extension_utils.h"
 #include "core/rewards/owed_rewards.h"
 #include "core/sessions/session_utils.h"
@@ -63,14 +64,27 @@ void FlyController::Declare(Fields& fields) {
 }
 
 void FlyController::Start() {
-  if (CurrentLocation() != LocationType::HOME || !Context::Features().IsAvailable(GameExtensionType::EXTENSION_FLY)) {
+  if (Scenes::ActiveIndex() == GushmoreContext::kBootScene) {
     Self().Destroy();
     return;
   }
-  BaseSetup();
-  StartRoutine(Fly());
-  Dialogs().AddCountChangeListener({this, &FlyController::OnDialogsCountChanged});
-  OnDialogsCountChanged(Dialogs().HasActiveDialog() ? 1 : 0);
+  if (CurrentLocation() != LocationType::HOME) {
+    SetActive(false);
+    return;
+  }
+  if (!Context::Features().IsAvailable(GameExtensionType::EXTENSION_FLY)) {
+    Self().Destroy();
+    return;
+  }
+  try {
+    BaseSetup();
+    StartRoutine(Fly());
+    Dialogs().AddCountChangeListener({this, &FlyController::OnDialogsCountChanged});
+    OnDialogsCountChanged(Dialogs().HasActiveDialog() ? 1 : 0);
+  } catch (...) {
+    Self().Destroy();
+    throw;
+  }
 }
 
 void FlyController::BaseSetup() {

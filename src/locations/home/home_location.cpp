@@ -14,6 +14,7 @@
 #include "extraction/containers/home_container_type.h"
 #include "extraction/machines/machine_type.h"
 #include "locations/home/equipment_order.h"
+#include "locations/scene/common_location_controller.h"
 #include "shop/notifications/notification_utils.h"
 #include "shop/offers/offer_utils.h"
 #include "shop/premium/visitor_handler.h"
@@ -109,7 +110,9 @@ void HomeLocation::StartFly() {
 }
 
 void HomeLocation::StartFlyDelayed(float seconds) {
-  Scheduler::AfterReal(seconds, {this, &HomeLocation::CreateFlyFirstTime});
+  if (CurrentLocation() != LocationType::HOME) return;
+  // The wait outlives the home: a flyer that comes after the player has left stays out of sight where it lands.
+  Scheduler::AfterReal(seconds, Action::Unowned([fly = _fly] { fly.Instantiate(); }));
 }
 
 }  // namespace Korvane::Gushmore
