@@ -8,6 +8,7 @@
 #include "core/sessions/game_state_utils.h"
 #include "core/sessions/session_utils.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "locations/bank/bank_utils.h"
 
@@ -38,10 +39,15 @@ void OilDeal::Settle() const {
 }
 
 void OilDeal::CheckInterstitial() {
-  const std::int64_t deals = SaturatingAdd(Context::DataHelper().GetLong(kSellCountKey), 1);
-  const bool isDue = deals >= kDealsPerInterstitial;
-  if (isDue) Context::AdsHelper().ShowInterstitialIfNeed();
-  Context::DataHelper().SetLong(kSellCountKey, isDue ? 0 : deals);
+  Log::Info("SELL INTER");
+  std::int64_t deals = SaturatingAdd(Context::DataHelper().GetLong(kSellCountKey), 1);
+  Log::Info("SELL INTER : {}", deals);
+  if (deals >= kDealsPerInterstitial) {
+    Log::Info("SELL INTER >= 3");
+    deals = 0;
+    Context::AdsHelper().ShowInterstitialIfNeed();
+  }
+  Context::DataHelper().SetLong(kSellCountKey, deals);
 }
 
 }  // namespace Korvane::Gushmore

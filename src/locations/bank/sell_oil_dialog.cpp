@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/adverts/ads_helper.h"
 #include "core/analytics/amplitude_event_sender.h"
@@ -53,13 +55,15 @@ void ShowExchange(const OilDeal& deal, const Ref<Object>& moneyTarget) {
   Context::AnimationSource().AnimateObject({.prize = PrizeType::Money,
                                             .target = moneyTarget,
                                             .amount = Saturate(BankUtils::CalcMoney(deal.PaidRate(), deal.oil))});
-  const Ref<Object> oilCounter = Scenes::FindTagged("oil");
-  if (!oilCounter) return;
+  const Ref<Object> oilSource = Scenes::FindTagged("OilMultiplierTarget");
+  if (!oilSource) return;
+  std::vector<Ref<Object>> vaults = Scenes::FindAllTagged("CustomTarget_1");
+  std::ranges::copy(Scenes::FindAllTagged("CustomTarget_2"), std::back_inserter(vaults));
   Context::AnimationSource().AnimateObject({.prize = PrizeType::Oil,
-                                            .from = oilCounter->Position(),
+                                            .from = oilSource->Position(),
                                             .amount = 20,
                                             .scale = 0.7F,
-                                            .randomTargets = Scenes::FindAllTagged("CustomTarget"),
+                                            .randomTargets = std::move(vaults),
                                             .withFade = true});
 }
 

@@ -1,8 +1,12 @@
 #include "locations/bank/oil_deal.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/messaging/messenger.h"
 #include "core/premium/prem_purchase_utils.h"
 #include "core/save/data_helper.h"
+#include "engine/base/log.h"
 #include "locations/bank/bank_location.h"
 #include "locations/bank/bank_test.h"
 #include "locations/contracts/contract_dialog.h"
@@ -10,6 +14,7 @@
 #include "locations/table/location_utils.h"
 #include "support/adverts.h"
 #include "ui/dialogs/oil_dialogs_container.h"
+#include "ui/flights/flying_icon.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -24,6 +29,13 @@ TEST_F(OilDealTest, TakesTheOilAtOnceAndPaysAMomentLater) {
   EXPECT_FALSE(CanTap("answers/sell"));
 
   ConfirmDeal();
+  const Vec2 oilCounter = Scenes::FindTagged("OilMultiplierTarget")->Position();
+  EXPECT_EQ(std::ranges::count_if(Scenes::FindAll<FlyingIcon>(),
+                                  [&](const Ref<FlyingIcon>& icon) {
+                                    return Distance(icon->GetObject()->Position(), oilCounter) < 0.3F;
+                                  }),
+            20)
+      << "the oil leaves from the oil counter";
   Wait(1.4);
   EXPECT_EQ(Oil(), 0);
   EXPECT_EQ(Money(), 0);
@@ -46,8 +58,15 @@ TEST_F(OilDealTest, EveryThirdDealEndsInAnInterstitial) {
     Context::Wallet().SetCounterValue(CounterType::OIL, 10);
     OpenDeal();
     ConfirmDeal();
+    Log::SetLevel(Log::Level::Info);
+    testing::internal::CaptureStderr();
     Wait(1.8);
+    Log::SetLevel(Log::Level::Error);
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(CanTap("advert_close"), deal == 3) << deal;
+    EXPECT_THAT(log, testing::HasSubstr("SELL INTER\n"));
+    EXPECT_THAT(log, testing::HasSubstr("SELL INTER : " + std::to_string(deal) + "\n"));
+    EXPECT_EQ(log.find("SELL INTER >= 3") != std::string::npos, deal == 3) << deal;
   }
 }
 
