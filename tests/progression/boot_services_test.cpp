@@ -127,6 +127,8 @@ TEST_F(ProgressionServicesTest, ACompletedLevelIsAnnouncedAndKeepsCountingUntilI
   for (int combo = 0; combo < 26; ++combo) Messenger::Broadcast(Key::COMBO);
   ASSERT_EQ(notices.size(), 2U);
   EXPECT_EQ(notices[0].Get<Ref<const Task>>(Key::TASK)->Type(), TASK_COMBO_FINISHED);
+  EXPECT_TRUE(notices[0].Get<bool>(Key::SHOW));
+  EXPECT_TRUE(notices[0].Get<bool>(Key::COMPLETE));
 
   TaskUtils::SetRewardTaken(TASK_COMBO_FINISHED, 1, true);
   Messenger::Broadcast(Key::COMBO);

@@ -27,7 +27,8 @@ using Key = MessengerKeys;
 
 void AnnounceIfCompleted(const Task& task, std::int64_t progress) {
   if (!TaskUtils::CheckIfCompleted(task, progress)) return;
-  Messenger::Broadcast(Key::NOTICE_TASK_COMPLETE, Bundle().Set(Key::TASK, Ref<const Task>(&task)));
+  Messenger::Broadcast(Key::NOTICE_TASK_COMPLETE,
+                       Bundle().Set(Key::TASK, Ref<const Task>(&task)).Set(Key::SHOW, true).Set(Key::COMPLETE, true));
 }
 
 // These do nothing for NONE, which is how the lookups below say that there is no task.
