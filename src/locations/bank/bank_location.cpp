@@ -123,14 +123,14 @@ Routine BankLocation::CheckShowWoman() {
 }
 
 void BankLocation::ShowBetterPriceWoman() {
-  _betterPrice = kLowestBetterPrice + Random::Range(0, 5);
+  _beterPrice = kLowestBetterPrice + Random::Range(0, 5);
   _dialogsContainer->ShowTutorialDialog(LocationType::BANK, "bank_better_price_message",
-                                        static_cast<float>(_betterPrice),
-                                        {this, &BankLocation::ShowBetterPriceSellDialog}, kSpeechSeconds);
+                                        static_cast<float>(_beterPrice),
+                                        {this, &BankLocation::ShowBeterPriceSellDialog}, kSpeechSeconds);
 }
 
-void BankLocation::ShowBetterPriceSellDialog() {
-  _dialogsContainer->ShowSellProductDialog(_betterPrice, OilBalance(), SaleHandler());
+void BankLocation::ShowBeterPriceSellDialog() {
+  _dialogsContainer->ShowSellProductDialog(_beterPrice, OilBalance(), SaleHandler());
 }
 
 void BankLocation::OfferMoneyForVideo() {

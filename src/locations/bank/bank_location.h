@@ -31,7 +31,7 @@ class BankLocation final : public LocationBase {
   void ShowBribeConfirmation();
   Routine CheckShowWoman();
   void ShowBetterPriceWoman();
-  void ShowBetterPriceSellDialog();
+  void ShowBeterPriceSellDialog();
   void OfferMoneyForVideo();
 
   std::vector<Ref<CashBox>> _cashBoxes;
@@ -44,7 +44,7 @@ class BankLocation final : public LocationBase {
   float _minBetterPriceTime = 20;
   float _maxBetterPriceTime = 60;
 
-  int _betterPrice = 0;
+  int _beterPrice = 0;
 };
 
 }  // namespace Korvane::Gushmore
