@@ -17,13 +17,13 @@ std::string Short(std::int64_t count) { return TextUtils::FormatShort(static_cas
 }  // namespace
 
 void CollectingTaskItemController::SetupProgress() {
-  Row().collectingTaskElements->SetAlpha(1);
-  Row().progressImage->SetFillAmount(GetTask().GetProgress());
+  Row().CollectingTaskElements->SetAlpha(1);
+  Row().ProgressImage->SetFillAmount(GetTask().GetProgress());
   WriteProgress();
 }
 
 void CollectingTaskItemController::UpdateProgress() {
-  const Ref<Image> bar = Row().progressImage;
+  const Ref<Image> bar = Row().ProgressImage;
   _fill.Kill();
   _fill = Animate(
       Tween::Value(bar->FillAmount(), Clamp01(GetTask().GetProgress()), kFillSeconds, {bar, &Image::SetFillAmount}));

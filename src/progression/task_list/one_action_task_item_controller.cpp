@@ -5,7 +5,7 @@
 namespace Korvane::Gushmore {
 
 void OneActionTaskItemController::SetupProgress() {
-  Row().notCompletedText->SetAlpha(1);
+  Row().NotCompletedText->SetAlpha(1);
   if (GetTask().IsActive()) UpdateProgress();
 }
 

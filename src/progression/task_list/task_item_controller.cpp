@@ -39,7 +39,7 @@ void PlayAnimation(const TaskReward& reward, const Ref<TaskItemView>& row) {
   const Ref<Object> counter = Scenes::FindTagged(PrizeUtils::GetTagByPrizeType(reward.prizeType));
   Context::AnimationSource().AnimateObject({.path = AnimationType::ArcAnimation,
                                             .prize = reward.prizeType,
-                                            .from = row->rewardIcon->GetObject()->Position(),
+                                            .from = row->RewardIcon->GetObject()->Position(),
                                             .target = counter ? counter : Scenes::FindTagged("map"),
                                             .time = kFlightSeconds,
                                             .amount = reward.rewardAmount,
@@ -58,9 +58,8 @@ void TaskItemController::SetupView(const Ref<TaskItemView>& view, Action onProBu
     Messenger::AddListener(key, this, &TaskItemController::OnUpdateProgress);
   }
   _view->OnDisableHandler = {this, &TaskItemController::StopFollowingProgress};
-  _view->takeRewardButton->OnClick.Add(this, &TaskItemController::TakeReward);
-  _view->proButton->OnClick.Clear();
-  _view->proButton->OnClick.Add(std::move(onProButtonClick));
+  _view->TakeRewardButton->OnClick.Add(this, &TaskItemController::TakeReward);
+  SetupProKitButton(std::move(onProButtonClick));
 
   _hasPass = PremPurchaseUtils::IsPurchased({PremPurchaseType::PRO_KIT, PremPurchaseType::VIP});
   ShowTask(tasksSetup);
@@ -72,12 +71,17 @@ void TaskItemController::SetupView(const Ref<TaskItemView>& view, Action onProBu
   for (const Tween& tween : std::exchange(_tweens, {})) tween.Complete();
 }
 
+void TaskItemController::SetupProKitButton(Action onClick) {
+  _view->PROButton->OnClick.Clear();
+  _view->PROButton->OnClick.Add(std::move(onClick));
+}
+
 void TaskItemController::RemoveListening() {
   StopFollowingProgress();
   for (const Tween& tween : std::exchange(_tweens, {})) tween.Kill();
   if (!_view) return;
   _view->OnDisableHandler = nullptr;
-  _view->takeRewardButton->OnClick.RemoveAll(this);
+  _view->TakeRewardButton->OnClick.RemoveAll(this);
   _view = nullptr;
 }
 
@@ -89,57 +93,57 @@ void TaskItemController::OnUpdateProgress(const Bundle& bundle) {
 
 void TaskItemController::ShowTask(const TasksSetup& tasksSetup) {
   const Sprite icon = tasksSetup.GetSprite(_task->ProductType());
-  _view->productTypeIcon->SetSprite(icon);
-  _view->productTypeIcon->SetActive(static_cast<bool>(icon));
+  _view->ProductTypeIcon->SetSprite(icon);
+  _view->ProductTypeIcon->SetActive(static_cast<bool>(icon));
   _view->taskText->SetTerm(EnumName(_task->Type()));
-  _view->taskPanel->SetAlpha(1);
-  for (const Ref<Object>& part : {_view->collectingTaskElements, _view->notCompletedText, _view->completedText,
-                                  _view->completedBorder, _view->acceptedRewardIcon}) {
+  _view->TaskPanel->SetAlpha(1);
+  for (const Ref<Object>& part : {_view->CollectingTaskElements, _view->NotCompletedText, _view->CompletedText,
+                                  _view->CompletedBorder, _view->AcceptedRewardIcon}) {
     part->SetAlpha(0);
   }
 
   const bool hasLevels = TasksContainer::GetQueue(_task->Type()).Count() > 1;
-  _view->levelController->GetObject()->SetAlpha(hasLevels && !_task->IsRewardTaken() ? 1 : 0);
-  _view->levelController->SetLevel(_task->Level());
+  _view->LevelController->GetObject()->SetAlpha(hasLevels && !_task->IsRewardTaken() ? 1 : 0);
+  _view->LevelController->SetLevel(_task->Level());
 }
 
 void TaskItemController::ShowRewards() {
-  ShowReward(_task->TaskRewards().front(), *_view->rewardIcon, *_view->rewardCountText);
-  ShowReward(_task->TaskVipRewards().front(), *_view->vipRewardIcon, *_view->vipRewardCountText);
+  ShowReward(_task->TaskRewards().front(), *_view->RewardIcon, *_view->rewardCountText);
+  ShowReward(_task->TaskVipRewards().front(), *_view->VipRewardIcon, *_view->vipRewardCountText);
   AllowTaking(false);
-  _view->rewardElements->SetActive(true);
-  _view->rewardElements->SetAlpha(1);
-  _view->vipElements->SetAlpha(_hasPass ? 1 : kDimmed);
+  _view->RewardElements->SetActive(true);
+  _view->RewardElements->SetAlpha(1);
+  _view->VipElements->SetAlpha(_hasPass ? 1 : kDimmed);
   _view->lockIcon->SetAlpha(_hasPass ? 0 : 1);
 }
 
 void TaskItemController::AllowTaking(bool allowed) {
-  _view->takeRewardButton->SetInteractable(allowed);
+  _view->TakeRewardButton->SetInteractable(allowed);
   _view->takeRewardLabel->SetAlpha(allowed ? 1 : 0);
 }
 
 void TaskItemController::SetViewTaskFinished() {
   AllowTaking(true);
-  FadeIn(_view->completedBorder);
-  FadeOut(_view->collectingTaskElements);
-  FadeOut(_view->notCompletedText);
-  FadeIn(_view->completedText, kFadeSeconds);
+  FadeIn(_view->CompletedBorder);
+  FadeOut(_view->CollectingTaskElements);
+  FadeOut(_view->NotCompletedText);
+  FadeIn(_view->CompletedText, kFadeSeconds);
 }
 
 void TaskItemController::SetViewRewardTaken() {
   SetViewRewardTakenAnimated();
-  _view->rewardElements->SetActive(false);
+  _view->RewardElements->SetActive(false);
 }
 
 void TaskItemController::SetViewRewardTakenAnimated() {
   AllowTaking(false);
-  FadeOut(_view->completedBorder);
-  FadeOut(_view->rewardElements);
-  Animate(Tween::Fade(_view->taskPanel, kDimmed, kFadeSeconds));
-  _view->acceptedRewardIcon->SetScale(2);
-  FadeIn(_view->acceptedRewardIcon, kFadeSeconds);
-  Animate(Tween::Scale(_view->acceptedRewardIcon, 1, kFadeSeconds).Delay(kFadeSeconds));
-  if (IsLastLevel()) FadeOut(_view->levelController->GetObject());
+  FadeOut(_view->CompletedBorder);
+  FadeOut(_view->RewardElements);
+  Animate(Tween::Fade(_view->TaskPanel, kDimmed, kFadeSeconds));
+  _view->AcceptedRewardIcon->SetScale(2);
+  FadeIn(_view->AcceptedRewardIcon, kFadeSeconds);
+  Animate(Tween::Scale(_view->AcceptedRewardIcon, 1, kFadeSeconds).Delay(kFadeSeconds));
+  if (IsLastLevel()) FadeOut(_view->LevelController->GetObject());
 }
 
 Tween TaskItemController::Animate(const Tween& tween) {

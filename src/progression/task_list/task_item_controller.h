@@ -21,6 +21,8 @@ class TaskItemController : public Tracked {
   void SetupView(const Ref<TaskItemView>& view, Action onProButtonClick, const TasksSetup& tasksSetup);
   /// Gives the row back.
   void RemoveListening();
+  /// The PRO button of the row does this alone.
+  void SetupProKitButton(Action onClick);
 
   void TakeReward();
   /// True from a take until its VIP half is done.

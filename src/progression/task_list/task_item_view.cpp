@@ -8,14 +8,14 @@ namespace Korvane::Gushmore {
 GUSHMORE_COMPONENT(TaskItemView);
 
 void TaskItemView::Declare(Fields& fields) {
-  fields("taskPanel", taskPanel)("productTypeIcon", productTypeIcon)("taskText", taskText);
-  fields("levelController", levelController);
-  fields("collectingTaskElements", collectingTaskElements)("progressImage", progressImage);
-  fields("progressText", progressText)("notCompletedText", notCompletedText)("completedText", completedText);
-  fields("completedBorder", completedBorder);
-  fields("rewardElements", rewardElements)("takeRewardButton", takeRewardButton)("takeRewardLabel", takeRewardLabel);
-  fields("rewardIcon", rewardIcon)("rewardCountText", rewardCountText)("acceptedRewardIcon", acceptedRewardIcon);
-  fields("vipElements", vipElements)("proButton", proButton)("vipRewardIcon", vipRewardIcon);
+  fields("taskPanel", TaskPanel)("productTypeIcon", ProductTypeIcon)("taskText", taskText);
+  fields("levelController", LevelController);
+  fields("collectingTaskElements", CollectingTaskElements)("progressImage", ProgressImage);
+  fields("progressText", progressText)("notCompletedText", NotCompletedText)("completedText", CompletedText);
+  fields("completedBorder", CompletedBorder);
+  fields("rewardElements", RewardElements)("takeRewardButton", TakeRewardButton)("takeRewardLabel", takeRewardLabel);
+  fields("rewardIcon", RewardIcon)("rewardCountText", rewardCountText)("acceptedRewardIcon", AcceptedRewardIcon);
+  fields("vipElements", VipElements)("proButton", PROButton)("vipRewardIcon", VipRewardIcon);
   fields("vipRewardCountText", vipRewardCountText)("lockIcon", lockIcon);
 }
 

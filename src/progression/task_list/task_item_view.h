@@ -16,28 +16,28 @@ class TaskItemView final : public Component {
   /// Has the location recount the badge of its tasks button.
   static void CheckCompleteTasks();
 
-  Ref<Object> taskPanel;
-  Ref<Image> productTypeIcon;
+  Ref<Object> TaskPanel;
+  Ref<Image> ProductTypeIcon;
   Ref<Text> taskText;
-  Ref<TaskLevelController> levelController;
+  Ref<TaskLevelController> LevelController;
 
-  Ref<Object> collectingTaskElements;
-  Ref<Image> progressImage;
+  Ref<Object> CollectingTaskElements;
+  Ref<Image> ProgressImage;
   Ref<Text> progressText;
-  Ref<Object> notCompletedText;
-  Ref<Object> completedText;
-  Ref<Object> completedBorder;
+  Ref<Object> NotCompletedText;
+  Ref<Object> CompletedText;
+  Ref<Object> CompletedBorder;
 
-  Ref<Object> rewardElements;
-  Ref<Button> takeRewardButton;
+  Ref<Object> RewardElements;
+  Ref<Button> TakeRewardButton;
   Ref<Object> takeRewardLabel;
-  Ref<Image> rewardIcon;
+  Ref<Image> RewardIcon;
   Ref<Text> rewardCountText;
-  Ref<Object> acceptedRewardIcon;
+  Ref<Object> AcceptedRewardIcon;
 
-  Ref<Object> vipElements;
-  Ref<Button> proButton;
-  Ref<Image> vipRewardIcon;
+  Ref<Object> VipElements;
+  Ref<Button> PROButton;
+  Ref<Image> VipRewardIcon;
   Ref<Text> vipRewardCountText;
   Ref<Object> lockIcon;
 

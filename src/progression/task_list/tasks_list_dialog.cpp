@@ -78,8 +78,8 @@ void TasksListDialog::NextLevelTaskView(TaskType type) {
   *entry = CreateTaskController(next);
   if (view) {
     Bind(**entry, view);
-    view->levelController->SetLevel(next.Level() - 1);
-    view->levelController->NextLevel();
+    view->LevelController->SetLevel(next.Level() - 1);
+    view->LevelController->NextLevel();
   }
   TaskRefresher::RefreshTask(type);
   TaskItemView::CheckCompleteTasks();
