@@ -13,6 +13,7 @@
 #include "extraction/containers/home_containers_container.h"
 #include "extraction/machines/machines_container.h"
 #include "progression/equipment/effect_line.h"
+#include "progression/research/research_characteristic_item_view.h"
 #include "progression/research/research_info_setups.h"
 #include "progression/research/research_utils.h"
 #include "ui/dialogs/oil_dialogs_container.h"
@@ -94,7 +95,7 @@ void ResearchItemView::ListCharacteristics() {
 
 void ResearchItemView::SetupView(int position, const Ref<Object>& row) {
   const CharacteristicItemSetup& item = _characteristicItems.at(position);
-  row->Get<EffectLine>()->Setup(item.icon, item.titleKey, static_cast<float>(item.value));
+  row->Get<ResearchCharacteristicItemView>()->Setup(item.icon, item.titleKey, item.value);
 }
 
 void ResearchItemView::UpdateState() {
