@@ -1,9 +1,6 @@
 #include "progression/constructor/item_dialog.h"
 
-#include "core/boot/context.h"
 #include "core/grants/prize_utils.h"
-#include "core/rewards/owed_rewards.h"
-#include "core/wallet/counter_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/content/registry.h"
 #include "engine/text/text.h"
@@ -13,6 +10,8 @@
 #include "progression/constructor/constructor_item_view_setup.h"
 #include "progression/constructor/constructor_utils.h"
 #include "progression/constructor/constructor_view_setup.h"
+#include "progression/constructor/existing_item_view.h"
+#include "progression/constructor/new_item_view.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
@@ -33,15 +32,16 @@ GUSHMORE_COMPONENT(ItemDialog);
 void ItemDialog::Declare(Fields& fields) {
   fields("newItemView", _newItemView)("existingItemView", _existingItemView)("elementType", _elementType);
   fields("part", _part)("partMiddlePoint", _partMiddlePoint)("parts", _constructorItemViewSetup);
-  fields("apply", _apply)("skip", _skip)("sell", _sell);
+  fields("apply", _apply)("skip", _skip);
 }
 
 void ItemDialog::Start() {
   Dialog::Start();
   _skip->SetActive(false);
-  _apply->OnClick.Add(this, &ItemDialog::PlayAnimation);
+  _newItemView->HideAction() = {this, &ItemDialog::PlayAnimation};
+  // The view has paid the ruby.
+  _existingItemView->HideAction() = {this, [this] { Dialog::Hide(); }};
   _skip->OnClick.Add(this, &ItemDialog::Hide);
-  _sell->OnClick.Add(this, &ItemDialog::Hide);
 }
 
 void ItemDialog::Setup(ConstructorType consType, ConstructorPartType partType, const Sprite& sprite, ConstructorPlace) {
@@ -54,8 +54,7 @@ void ItemDialog::Setup(ConstructorType consType, ConstructorPartType partType, c
   _existingItemView->SetActive(itemExists);
   _newItemView->SetActive(!itemExists);
   if (itemExists) {
-    _payRuby =
-        OwedRewards::Owe([] { Context::Wallet().AppendCounterValue(CounterType::RUBIES, 1, 0, "existing_item"); });
+    _payRuby = _existingItemView->OweRuby();
   } else {
     _constructorItemViewSetup->Setup(infoSetup);
     ConstructorUtils::SetPartCount(consType, partType, 1);

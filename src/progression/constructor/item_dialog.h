@@ -12,7 +12,9 @@ namespace Korvane::Gushmore {
 
 class ConstructorItem;
 class ConstructorItemViewSetup;
+class ExistingItemView;
 class Image;
+class NewItemView;
 
 /// Hands over a constructor part: a new one is saved and flies into its place, a duplicate pays a ruby.
 class ItemDialog final : public Dialog {
@@ -29,8 +31,8 @@ class ItemDialog final : public Dialog {
   void PlayAnimation();
   Vec2 WayPointTo(const Object& slot) const;
 
-  Ref<Object> _newItemView;
-  Ref<Object> _existingItemView;
+  Ref<NewItemView> _newItemView;
+  Ref<ExistingItemView> _existingItemView;
   Ref<Text> _elementType;
   Ref<Image> _part;
   /// For a slot to the left of the part, and for one to its right.
@@ -38,7 +40,6 @@ class ItemDialog final : public Dialog {
   Ref<ConstructorItemViewSetup> _constructorItemViewSetup;
   Ref<Button> _apply;
   Ref<Button> _skip;
-  Ref<Button> _sell;
   int _partIndex = 0;
   Action _payRuby;
 };
