@@ -22,6 +22,8 @@ TEST_F(BonusesUtilsTest, TimeLeftIsNeverNegativeAndGoesWithTheSave) {
   EXPECT_EQ(Store().GetLong("BonusesUtils.TIME_LEFT_TIME_X2"), 0);
   BonusesUtils::SetTimeLeft(Bonuses::NONE, 5);
   EXPECT_EQ(BonusesUtils::GetTimeLeft(Bonuses::NONE), 0);
+  Store().SetLong("BonusesUtils.TIME_LEFT_TIME_NONE", 7);
+  EXPECT_EQ(BonusesUtils::GetTimeLeft(Bonuses::NONE), 7) << "nothing of ours writes it, but it is read";
   EXPECT_THROW(BonusesUtils::SetTimeLeft(Bonuses::MONEY, 5), std::out_of_range);
 
   BonusesUtils::SetTimeLeft(Bonuses::DRONE, 40);
