@@ -2,6 +2,7 @@
 #include "core/cloud/saving_helper.h"
 #include "core/extensions/game_extension_utils.h"
 #include "core/messaging/messenger.h"
+#include "core/save/data_helper.h"
 #include "core/sessions/constants.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/scene/screen.h"
@@ -50,6 +51,24 @@ class TutorialTest : public ScriptedPlayer {
   static bool IsOpen(GameExtensionType feature) { return Context::Features().IsAvailable(feature); }
   static double Balance(CounterType currency) { return Context::Wallet().GetCounterValue(currency); }
 };
+
+TEST_F(TutorialTest, AFreshStartSavesEveryStepItLooksAtAsNotFinishedAndGreetsAsBefore) {
+  StartNewGame();
+  int rows = 0;
+  for (const SaveRecord& record : Context::DataHelper().GetData()) {
+    if (!record.prefName.starts_with("TutorialUtils.TASK_")) continue;
+    ++rows;
+    EXPECT_EQ(std::get<std::int64_t>(record.value), 0) << record.prefName;
+  }
+  // The main scenario up to its first closed gate, then every step of the other five.
+  EXPECT_EQ(rows, 72);
+  EXPECT_EQ(CurrentStep(), FIRST_GREETING_AT_HOME_LOCATION);
+
+  PlayUntil(FIRST_BANK_VISITING);
+  EXPECT_EQ(seen, (std::set<Step>{FIRST_GREETING_AT_HOME_LOCATION, COLLECT_FIRST_10_OIL, FIRST_GOING_TO_BANK}));
+  EXPECT_EQ(SceneName(), "bank");
+  EXPECT_TRUE(Scenes::Find<SkinnedCharacter>());
+}
 
 TEST_F(TutorialTest, ARestartGoesBackToWhereTheLessonBegins) {
   const std::vector<std::pair<Step, Step>> restarts{{FIRST_BANK_VISITING, FIRST_GOING_TO_BANK},

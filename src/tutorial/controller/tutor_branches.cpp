@@ -18,18 +18,25 @@ TutorBranches::TutorBranches(TutorialPresenter& presenter) {
   _branchContainers.push_back(std::make_unique<SmithBranchContainer>());
 }
 
+// Every step is asked whether it is finished before its subbranch is found taken, so that each step up to a closed
+// gate has its progress saved.
 std::vector<Ref<Tutor>> TutorBranches::GetAvailableBranchTasks(TUTOR_BRANCH branch) const {
   std::vector<Ref<Tutor>> available;
-  std::set<TUTOR_SUBBRANCH> closed;
+  std::set<TUTOR_SUBBRANCH> processed;
+  TUTOR_SUBBRANCH locked = TUTOR_SUBBRANCH::NONE;
   for (const auto& container : _branchContainers) {
     if (container->Branch() != branch) continue;
     for (const auto& step : container->Steps()) {
-      if (!step->IsActive() || closed.contains(step->Subbranch())) continue;
-      if (step->IsAvailable()) {
-        if (step->IsFinished()) continue;
-        available.emplace_back(step.get());
+      const TUTOR_SUBBRANCH subbranch = step->Subbranch();
+      if (!step->IsActive()) continue;
+      if (!step->IsAvailable()) {
+        locked = subbranch;
+        continue;
       }
-      if (step->Subbranch() != TUTOR_SUBBRANCH::NONE) closed.insert(step->Subbranch());
+      if (locked != TUTOR_SUBBRANCH::NONE && locked == subbranch) continue;
+      if (step->IsFinished()) continue;
+      if (subbranch != TUTOR_SUBBRANCH::NONE && !processed.insert(subbranch).second) continue;
+      available.emplace_back(step.get());
     }
   }
   return available;

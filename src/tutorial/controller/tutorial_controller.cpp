@@ -120,7 +120,8 @@ void TutorialController::ReinitializeController() {
   const LocationType location = CurrentLocation();
   if (location == LocationType::JUNGLE) CheckRollbackCases();
 
-  const Ref<Tutor> step = _currentBoardTutor = _session->chooser.GetNextTutor();
+  _session->chooser.SetNextTutor(_currentBoardTutor);
+  const Ref<Tutor> step = _currentBoardTutor;
   _session->delegates.SetListening(static_cast<bool>(step));
   _session->presenter.BeginStep(step ? step->RawID() : NULL_STEP);
   if (!step) return;
@@ -150,13 +151,13 @@ void TutorialController::CompleteAllTutor() {
 }
 
 void TutorialController::CheckResolveCases() {
-  _currentBoardTutor = _session->chooser.GetNextTutor();
+  _session->chooser.SetNextTutor(_currentBoardTutor);
   if (_currentBoardTutor && std::ranges::count(kResolvedAtStart, _currentBoardTutor->RawID()) > 0)
     CompleteTutor(_currentBoardTutor, false);
 }
 
 void TutorialController::CheckRollbackCases() {
-  _currentBoardTutor = _session->chooser.GetNextTutor();
+  _session->chooser.SetNextTutor(_currentBoardTutor);
   if (!_currentBoardTutor) return;
   const auto rollback = std::ranges::find(kRollbacks, _currentBoardTutor->RawID(), &Rollback::from);
   if (rollback != kRollbacks.end()) _session->branches.GetTutor(rollback->to)->SetFinished(false);

@@ -27,16 +27,26 @@ TUTOR_BRANCH TutorialToolComponent::GetCurrentBranch(LocationType location) {
   }
 }
 
-Ref<Tutor> TutorialToolComponent::GetNextTutor() const {
-  const LocationType location = CurrentLocation();
+void TutorialToolComponent::SetNextTutor(Ref<Tutor>& current) {
   while (true) {
-    const auto accessible = _tutorBranches.GetAvailableBranchTasks(GetCurrentBranch(location));
-    if (accessible.empty()) return nullptr;
-    const Ref<Tutor> step = accessible.front();
-    if (step->IsCompletedNow()) continue;
-    if (!IsGoalReached(*step, location)) return step;
-    step->SetFinished(true);
+    const LocationType location = CurrentLocation();
+    _accessibleTutors = _tutorBranches.GetAvailableBranchTasks(GetCurrentBranch(location));
+    if (_accessibleTutors.empty()) {
+      current = nullptr;
+      return;
+    }
+    current = current ? GetNextTutor(*current) : _accessibleTutors.front();
+    if (!current->IsCompletedNow() && IsGoalReached(*current, location)) current->SetFinished(true);
+    if (!current->IsFinished()) return;
   }
+}
+
+Ref<Tutor> TutorialToolComponent::GetNextTutor(const Tutor& last) const {
+  if (last.Branch() == _accessibleTutors.front()->Branch() && last.Subbranch() != TUTOR_SUBBRANCH::NONE) {
+    const auto subbranch = _tutorBranches.GetTutorsInSubbranch(last.Subbranch());
+    if (!subbranch.empty()) return subbranch.front();
+  }
+  return _accessibleTutors.front();
 }
 
 bool TutorialToolComponent::IsGoalReached(const Tutor& step, LocationType location) {
