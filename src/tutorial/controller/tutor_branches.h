@@ -20,7 +20,7 @@ class TutorBranches final {
   Ref<Tutor> GetTutor(TUTOR_NAME_ID id) const;
 
  private:
-  std::vector<std::unique_ptr<BranchContainer>> _branchContainers;
+  std::vector<std::unique_ptr<IBranchContainer>> _branchContainers;
 };
 
 }  // namespace Korvane::Gushmore

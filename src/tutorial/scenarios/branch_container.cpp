@@ -2,7 +2,7 @@
 
 namespace Korvane::Gushmore {
 
-Ref<Tutor> BranchContainer::TryGetTutor(TUTOR_NAME_ID id) const {
+Ref<Tutor> IBranchContainer::TryGetTutor(TUTOR_NAME_ID id) const {
   for (const auto& step : _steps) {
     if (step->RawID() == id) return step.get();
   }

@@ -11,9 +11,9 @@ namespace Korvane::Gushmore {
 class TutorialPresenter;
 
 /// One scenario: the steps of a branch, in the order in which they are played.
-class BranchContainer {
+class IBranchContainer {
  public:
-  virtual ~BranchContainer() = default;
+  virtual ~IBranchContainer() = default;
 
   TUTOR_BRANCH Branch() const { return _branch; }
   const std::vector<std::unique_ptr<Tutor>>& Steps() const { return _steps; }
@@ -21,7 +21,7 @@ class BranchContainer {
   Ref<Tutor> TryGetTutor(TUTOR_NAME_ID id) const;
 
  protected:
-  BranchContainer(TUTOR_BRANCH branch, TUTOR_SUBBRANCH subbranch) : _branch(branch), _subbranch(subbranch) {}
+  IBranchContainer(TUTOR_BRANCH branch, TUTOR_SUBBRANCH subbranch) : _branch(branch), _subbranch(subbranch) {}
 
   /// Appends a step that one trigger completes, or any of a list of them.
   template <class Trigger>

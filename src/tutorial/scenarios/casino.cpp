@@ -6,7 +6,7 @@ namespace Korvane::Gushmore {
 using namespace StepVocabulary;
 
 CasinoBranchContainer::CasinoBranchContainer()
-    : BranchContainer(TUTOR_BRANCH::CASINO, TUTOR_SUBBRANCH::CASINO_SUBBRANCH) {
+    : IBranchContainer(TUTOR_BRANCH::CASINO, TUTOR_SUBBRANCH::CASINO_SUBBRANCH) {
   Add(Step::CASINO_WELCOME, Trigger::CHARACTER_INFO_READED)
       .SetWorkingLocation(Place::CASINO)
       .SetSkinnedCharacter(Tells(Skin::ROBOT, Side::RIGHT, "help_casino_start"));

@@ -30,7 +30,7 @@ void CloseStore() {
 }  // namespace
 
 JungleBranchContainer::JungleBranchContainer(TutorialPresenter& presenter)
-    : BranchContainer(TUTOR_BRANCH::JUNGLE, TUTOR_SUBBRANCH::JUNGLE_SUBBRANCH), _presenter(presenter) {
+    : IBranchContainer(TUTOR_BRANCH::JUNGLE, TUTOR_SUBBRANCH::JUNGLE_SUBBRANCH), _presenter(presenter) {
   Add(Step::JUNGLE_WELCOME, Trigger::CHARACTER_INFO_READED)
       .SetWorkingLocation(Place::JUNGLE)
       .SetSkinnedCharacter(Tells(Skin::JUNGLE_MAN, Side::RIGHT, "help_face33_jungle_visit"))

@@ -6,19 +6,19 @@
 namespace Korvane::Gushmore {
 
 /// The first descent into the mine.
-class MineBranchContainer final : public BranchContainer {
+class MineBranchContainer final : public IBranchContainer {
  public:
   MineBranchContainer();
 };
 
 /// The professor's welcome, which starts the wait for the forge.
-class LaboratoryBranchContainer final : public BranchContainer {
+class LaboratoryBranchContainer final : public IBranchContainer {
  public:
   LaboratoryBranchContainer();
 };
 
 /// The jungle's three ruby places, each bought and then started.
-class JungleBranchContainer final : public BranchContainer {
+class JungleBranchContainer final : public IBranchContainer {
  public:
   explicit JungleBranchContainer(TutorialPresenter& presenter);
 
@@ -30,13 +30,13 @@ class JungleBranchContainer final : public BranchContainer {
 };
 
 /// Tokens and tickets.
-class CasinoBranchContainer final : public BranchContainer {
+class CasinoBranchContainer final : public IBranchContainer {
  public:
   CasinoBranchContainer();
 };
 
 /// The smith's welcome.
-class SmithBranchContainer final : public BranchContainer {
+class SmithBranchContainer final : public IBranchContainer {
  public:
   SmithBranchContainer();
 };

@@ -15,7 +15,7 @@ namespace Korvane::Gushmore {
 using namespace StepVocabulary;
 
 MainBranchContainer::MainBranchContainer(TutorialPresenter& presenter)
-    : BranchContainer(TUTOR_BRANCH::MAIN, TUTOR_SUBBRANCH::MAIN_SUBBRANCH), _presenter(presenter) {
+    : IBranchContainer(TUTOR_BRANCH::MAIN, TUTOR_SUBBRANCH::MAIN_SUBBRANCH), _presenter(presenter) {
   AddFirstSale();
   AddBarrel();
   AddCollecting();

@@ -6,7 +6,7 @@
 namespace Korvane::Gushmore {
 
 /// The thread through the game, from the first drop to the laboratory. Each stage is in a file of its own.
-class MainBranchContainer final : public BranchContainer {
+class MainBranchContainer final : public IBranchContainer {
  public:
   explicit MainBranchContainer(TutorialPresenter& presenter);
 

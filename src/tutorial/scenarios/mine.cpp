@@ -7,7 +7,7 @@ namespace Korvane::Gushmore {
 
 using namespace StepVocabulary;
 
-MineBranchContainer::MineBranchContainer() : BranchContainer(TUTOR_BRANCH::MINE, TUTOR_SUBBRANCH::MINE_SUBBRANCH) {
+MineBranchContainer::MineBranchContainer() : IBranchContainer(TUTOR_BRANCH::MINE, TUTOR_SUBBRANCH::MINE_SUBBRANCH) {
   Add(Step::MEETING_WITH_MINE_MINIGAME, Trigger::TUTORIAL_BUTTON_PRESSED)
       .SetWorkingLocation(Place::MINE)
       .SetSkinnedCharacter({.skinType = Skin::MINE_MAN,

@@ -6,7 +6,7 @@ namespace Korvane::Gushmore {
 using namespace StepVocabulary;
 
 LaboratoryBranchContainer::LaboratoryBranchContainer()
-    : BranchContainer(TUTOR_BRANCH::LABORATORY, TUTOR_SUBBRANCH::LABORATORY_SUBBRANCH) {
+    : IBranchContainer(TUTOR_BRANCH::LABORATORY, TUTOR_SUBBRANCH::LABORATORY_SUBBRANCH) {
   const auto startForge = [] { LocationUtils::StartUnlock(Place::FORGE); };
   Add(Step::LABORATORY_WECLOME, Trigger::CHARACTER_INFO_READED)
       .SetWorkingLocation(Place::LABORATORY)
@@ -15,7 +15,7 @@ LaboratoryBranchContainer::LaboratoryBranchContainer()
       .SetOnCompleteCallback(startForge);
 }
 
-SmithBranchContainer::SmithBranchContainer() : BranchContainer(TUTOR_BRANCH::SMITH, TUTOR_SUBBRANCH::SMITH_SUBBRANCH) {
+SmithBranchContainer::SmithBranchContainer() : IBranchContainer(TUTOR_BRANCH::SMITH, TUTOR_SUBBRANCH::SMITH_SUBBRANCH) {
   Add(Step::SMITH_WELCOME, Trigger::CHARACTER_INFO_READED)
       .SetWorkingLocation(Place::FORGE)
       .SetSkinnedCharacter(Tells(Skin::SMITH, Side::RIGHT, "help_face30"));
