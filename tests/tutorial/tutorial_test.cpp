@@ -314,6 +314,25 @@ TEST_F(TutorialTest, TriggersThatNoScenarioUsesCompleteAStepOnlyAtTheirTarget) {
   }
 }
 
+TEST_F(TutorialTest, TheMinersButtonTakesAnArrowAwayBeforeTheCasinoOpens) {
+  Play("early", "home", [] {
+    TutorialUtils::SetFinished(TUTOR_BRANCH::MINE, MEETING_WITH_MINE_MINIGAME, false);
+    LocationUtils::SetOpened(LocationType::CASINO, false);
+  });
+  const Ref<TutorialArrow> arrow = TutorialArrowFactory::CreateUiArrow();
+  std::vector<bool> arrowShownAtOpening;
+  const Tracked listener;
+  Messenger::AddListener(MessengerKeys::LOCATION_OPEN_STATE_CHANGED, &listener,
+                         [&](const Bundle&) { arrowShownAtOpening.push_back(arrow && arrow->IsActive()); });
+
+  auto& tutorial = The<TutorialController>();
+  tutorial.CompleteTutor(tutorial.GetTutorBranche().GetTutor(MEETING_WITH_MINE_MINIGAME), false);
+  EXPECT_THAT(arrowShownAtOpening, testing::ElementsAre(false));
+  EXPECT_TRUE(LocationUtils::IsOpened(LocationType::CASINO));
+  Frames();
+  EXPECT_FALSE(arrow);
+}
+
 TEST_F(TutorialTest, AnArrowInTheWorldStandsStillAndGoesWithItsStepEvenWhileHidden) {
   Play();
   const Ref<Object> target = The<MachineView>().GetObject();

@@ -1,5 +1,8 @@
+#include "engine/scene/scenes.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "locations/mine/mine_utils.h"
+#include "locations/table/location_utils.h"
+#include "tutorial/pointers/tutorial_arrow.h"
 #include "tutorial/scenarios/location_branch_containers.h"
 #include "tutorial/scenarios/step_vocabulary.h"
 
@@ -17,7 +20,10 @@ MineBranchContainer::MineBranchContainer() : IBranchContainer(TUTOR_BRANCH::MINE
                             .offsetCloud = {-170, 82}})
       .LeadToButton(Control::MINE_MINIGAME_BUTTON, Arrow::MINE_MINIGAME_ARROW, Above(135))
       .SetOnBeginCallback([] { LocationUpgradeUtils::AppendUpgrades(LocationUpgradeType::MINE_TRAIN, 1); })
-      .SetOnCompleteCallback([] { LocationUtils::SetOpened(Place::CASINO, true); });
+      .SetOnCompleteCallback([] {
+        if (const auto arrow = Scenes::Find<TutorialArrow>()) arrow->ForceDestroy();
+        LocationUtils::SetOpened(Place::CASINO, true);
+      });
 
   Add(Step::WAITING_MINIGAME_DIALOG_CLOSE, Trigger::MINE_GAME_CLOSED);
 
