@@ -7,6 +7,7 @@
 #include "core/extensions/game_extension_utils.h"
 #include "core/premium/prem_purchase_utils.h"
 #include "core/sessions/constants.h"
+#include "engine/content/content.h"
 #include "extraction/combo/combo_progress_bar.h"
 #include "extraction/drops/flying_diamond_anim.h"
 #include "extraction/machine_views/auto_machine_view.h"
@@ -17,6 +18,7 @@
 #include "extraction/upgrades/machine_upgrade_utils.h"
 #include "locations/table/location_utils.h"
 #include "progression/bonuses/bonuses_utils.h"
+#include "tutorial/controller/tutorial_controller.h"
 #include "tutorial/model/tutorial_utils.h"
 
 namespace Korvane::Gushmore {
@@ -194,6 +196,39 @@ TEST_F(PumpTest, HintHandsTakeThePumpOverAndGiveItBack) {
   EXPECT_EQ(Earned([this] { Wait(2); }), 0);
   EXPECT_EQ(Scenes::FindAll<DropItem>().size(), 2U);
   EXPECT_TRUE(CanTap("handle"));
+}
+
+TEST_F(PumpTest, WithoutATutorialThePumpGivesNothingByHand) {
+  PlayWith(MachineType::CLICK);
+  const Ref<TutorialController> tutorial = Context::Find<TutorialController>();
+  Context::Publish<TutorialController>(nullptr);
+  Equip(MachineType::NORMAL);
+  Context::Publish(&*tutorial);
+  EXPECT_EQ(Earned([this] { Stroke(); }), 0) << "the pump takes its tutorial when it starts";
+  Equip(MachineType::CLICK);
+  EXPECT_GT(Earned([this] { Tap("click"); }), 0);
+}
+
+TEST_F(PumpTest, OnlyTheSceneCalledLoadingKeepsWhatAPumpDoesWhenItIsSwitchedOff) {
+  Content::Provide("scenes/pit.xml", "<scene index='0'><object name='hud' tag='mainCanvas'><Canvas/></object></scene>");
+  options.preset = "early";
+  Start();
+  for (const std::string scene : {"loading", "pit"}) {
+    SCOPED_TRACE(scene);
+    if (scene != SceneName()) LoadScene(scene);
+    const auto view = Template("machines/normal").Instantiate<MachineView>();
+    Frames();
+    EXPECT_EQ(Scenes::FindAll<ComboProgressBar>(Search::All).size(), scene == "pit" ? 1U : 0U);
+
+    auto drops = std::make_shared<int>(0);
+    view->Setup(Action::Unowned([drops] { ++*drops; }));
+    view->SetActive(false);
+    view->SetActive(true);
+    view->DropActivationWithoutTutor();
+    EXPECT_EQ(*drops, scene == "loading" ? 1 : 0);
+    view->GetObject()->Destroy();
+  }
+  Content::Withdraw("scenes/pit.xml");
 }
 
 TEST_F(PumpTest, EachDropIsReportedEvenAfterThePumpIsGone) {

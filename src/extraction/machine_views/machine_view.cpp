@@ -1,9 +1,9 @@
 #include "extraction/machine_views/machine_view.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/boot/context.h"
-#include "core/boot/gushmore_context.h"
 #include "core/boot/in_game_services_handler.h"
 #include "core/extensions/game_extension_utils.h"
 #include "core/messaging/messenger.h"
@@ -19,9 +19,10 @@ namespace {
 constexpr float kExtractionDelay = 0.15F;
 /// The work clip's time when the lever is all the way down.
 constexpr float kMaxLeverTime = 0.67F;
+constexpr std::string_view kLoadingScene = "loading";
 
 bool SceneHasCombos() {
-  return Scenes::ActiveIndex() != GushmoreContext::kBootScene &&
+  return Scenes::ActiveName() != kLoadingScene &&
          std::ranges::count(HolidayUtils::GetHolidayScenes(), Scenes::ActiveName()) == 0;
 }
 
@@ -41,6 +42,7 @@ void MachineView::Awake() {
 }
 
 void MachineView::Start() {
+  _tutorialController = InGameServicesHandler::Instance().TutorialController();
   // Where there are several clips, the first is the idle one.
   const auto& clips = _animation->Clips();
   _animation->Play(clips.at(clips.size() > 1 ? 1 : 0).name);
@@ -52,6 +54,7 @@ void MachineView::FixedUpdate() {
 }
 
 void MachineView::OnDisable() {
+  if (Scenes::ActiveName() == kLoadingScene) return;
   _onItemMustBeDropped.Clear();
   Extracted.Remove(this, &MachineView::AddComboStep);
   if (_progressBar) _progressBar->GetObject()->Destroy();
@@ -89,8 +92,7 @@ bool MachineView::IsLeverDropDown() const {
 }
 
 void MachineView::DropActivation() {
-  const auto tutorial = InGameServicesHandler::Instance().TutorialController();
-  if (!tutorial || !tutorial->TutorialSkinActive()) DropUnlessTooSoon();
+  if (_tutorialController && !_tutorialController->TutorialSkinActive()) DropUnlessTooSoon();
 }
 
 void MachineView::DropActivationWithoutTutor() { DropUnlessTooSoon(); }

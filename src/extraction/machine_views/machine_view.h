@@ -10,6 +10,7 @@
 namespace Korvane::Gushmore {
 
 class ComboProgressBar;
+class TutorialController;
 
 /// What every pump shares: the work clip that shows the lever, and the way from a stroke to a drop.
 class MachineView : public Component {
@@ -88,6 +89,8 @@ class MachineView : public Component {
   MachineSwipeType _style;
   Ref<Animator> _animation;
   Ref<ComboProgressBar> _progressBar;
+  /// Without one, or while its character speaks, the pump gives nothing by hand.
+  Ref<TutorialController> _tutorialController;
   Vec2 _dropPosition;
   Vec2 _dropPosition2;
   Event<> _onItemMustBeDropped;
