@@ -5,6 +5,7 @@
 #include "extraction/background_game_context.h"
 #include "extraction/containers/container_utils.h"
 #include "extraction/containers/home_container_utils.h"
+#include "extraction/passive/passive_extraction_controller.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "support/rules_test.h"
 
@@ -154,6 +155,18 @@ TEST_F(Background, PassiveIncomeFollowsUpgradesAndVipAndNeedsPlayTime) {
   Play(2);
   Away(kTicksPerHour);
   EXPECT_EQ(Balance(CounterType::OIL), 3100);
+}
+
+TEST_F(Background, PassiveIncomeStartedAgainComesAtOnceAndThenEverySecond) {
+  LocationUpgradeUtils::AppendUpgrades(DESERT_ARAB, 1);
+  Launch();
+  EXPECT_EQ(Balance(CounterType::OIL), 0) << "the first start waits a second";
+  BackgroundGameContext::PassiveExtractionController()->Reinitialize();
+  EXPECT_EQ(Balance(CounterType::OIL), 50);
+  Play(0.95);
+  EXPECT_EQ(Balance(CounterType::OIL), 50);
+  Play(0.1);
+  EXPECT_EQ(Balance(CounterType::OIL), 100);
 }
 
 TEST_F(Background, NothingOfAReplacedSaveKeepsPaying) {

@@ -16,7 +16,8 @@ void PassiveExtractionController::RecalculateExtraction() {
 void PassiveExtractionController::Reinitialize() {
   RecalculateExtraction();
   StopAllRoutines();
-  StartRoutine(CreditEverySecond());
+  StartRoutine(CreditEverySecond(_creditsBegun));
+  _creditsBegun = true;
 }
 
 void PassiveExtractionController::OnEnable() {
@@ -33,11 +34,14 @@ void PassiveExtractionController::OnDisable() {
   StopAllRoutines();
 }
 
-Routine PassiveExtractionController::CreditEverySecond() {
+// The credits are one routine that each start takes up where the last one stopped, in the middle of its wait: so
+// only the very first start waits a second before its first credit.
+Routine PassiveExtractionController::CreditEverySecond(bool resumed) {
+  if (!resumed) co_await Seconds(1);
   while (true) {
-    co_await Seconds(1);
     if (_extraction.Value() > 0)
       Context::Wallet().AppendCounterValue(CounterType::OIL, static_cast<double>(_extraction.Value()));
+    co_await Seconds(1);
   }
 }
 

@@ -17,9 +17,10 @@ class PassiveExtractionController final : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  Routine CreditEverySecond();
+  Routine CreditEverySecond(bool resumed);
 
   ObusfactedLong _extraction;
+  bool _creditsBegun = false;
 };
 
 }  // namespace Korvane::Gushmore
