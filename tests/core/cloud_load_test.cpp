@@ -5,10 +5,14 @@
 #include "core/boot/context.h"
 #include "core/cloud/saving_helper.h"
 #include "engine/base/format.h"
+#include "extraction/background_game_context.h"
+#include "extraction/passive/passive_extraction_controller.h"
 #include "support/game_test.h"
 
 namespace Korvane::Gushmore {
 namespace {
+
+constexpr double kAWhile = 3.5;
 
 bool DependsOnTheLaunch(const std::string& key) {
   return key == "PLAYER_ID" || key.starts_with("SessionUtils.") ||
@@ -28,7 +32,11 @@ class CloudLoadTest : public GameTest {
   }
 
   Values ValuesAfterAWhile() {
-    Wait(3.5);
+    Wait(kAWhile);
+    return ValuesNow();
+  }
+
+  static Values ValuesNow() {
     Values values;
     for (const SaveRecord& row : Context::DataHelper().GetData()) {
       if (DependsOnTheLaunch(row.prefName)) continue;
@@ -43,7 +51,10 @@ TEST_F(CloudLoadTest, NothingOfTheOldSaveOutlivesALoad) {
     SaveData rows;
     UseFolder(Concat("cold_", loaded));
     Play(loaded, "home", [&rows] { rows = Context::DataHelper().GetData(); });
-    const Values cold = ValuesAfterAWhile();
+    Wait(kAWhile);
+    // A load starts the passive credits again, and they take up their wait where it stopped, paying a second at once.
+    BackgroundGameContext::PassiveExtractionController()->Reinitialize();
+    const Values cold = ValuesNow();
 
     UseFolder(Concat("warm_", loaded));
     Play(running, "home");
