@@ -124,6 +124,30 @@ TEST_F(DialogsTest, EveryStyleShowsItsValueWithASignExceptNone) {
   }
 }
 
+TEST_F(DialogsTest, EveryStyledFormTakesItsStyleOnceTheDialogIsUp) {
+  const auto valueText = [] {
+    return Scenes::Find<BeautifulThreeButtonDialog>()->GetObject()->Find("value/label")->Get<Text>()->GetText();
+  };
+  std::vector<std::string> atOpening;
+  Messenger::AddListener(MessengerKeys::DIALOG_OPEN, this, [&](const Bundle&) { atOpening.push_back(valueText()); });
+  const std::pair<std::function<void()>, std::string> forms[] = {
+      {[] { Layer().ShowBeautifulTwoButtonsDialog(Style::MONEY, {}, "tint", "kit_wait", 5, nullptr); }, "+5"},
+      {[] { Layer().ShowBeautifulTwoButtonsDialog(Style::MONEY, {}, "tint", "kit_wait", std::string("6"), nullptr); },
+       "6"},
+      {[] { Layer().ShowBeautifulTwoButtonsDialog(Style::MONEY, "tint", "kit_wait", nullptr, 7); }, "+7"},
+      {[] { Layer().ShowBeautifulOneButtonDialog(Style::CASINO, {}, "tint", "kit_wait", 8, nullptr, true, false); },
+       "+8"},
+      {[] { Layer().ShowBeautifulOneButtonDialog(Style::CASINO, {}, "tint", "kit_wait", "9", nullptr); }, "9"}};
+  for (const auto& [show, shown] : forms) {
+    show();
+    EXPECT_EQ(atOpening.back(), "0") << shown;
+    EXPECT_EQ(valueText(), shown);
+    Scenes::Find<BeautifulThreeButtonDialog>()->Hide();
+    Frames();
+  }
+  EXPECT_EQ(atOpening.size(), std::size(forms));
+}
+
 TEST_F(DialogsTest, ANoteGetsItsFullTimeAndStopsNoOtherRoutine) {
   const auto dialog = Ask();
   const Job race = dialog->StartRoutine([]() -> Routine { co_await Seconds(60); }());

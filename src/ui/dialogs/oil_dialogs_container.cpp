@@ -22,27 +22,30 @@ bool OilDialogsContainer::IsDialogActive() const {
   return !GetParentRectTransform()->Children().empty() || !GetTutorialRectTransform()->Children().empty();
 }
 
+// The styled forms apply their style once the dialog is up.
+
 Ref<BeautifulThreeButtonDialog> OilDialogsContainer::ShowBeautifulTwoButtonsDialog(
     Style style, const Sprite& titleIcon, const DialogText& title, const DialogText& message, std::int64_t value,
     Action onPositive, Action onNegative) {
-  return OpenQuestion(
-      title, message, std::move(onPositive), std::move(onNegative),
-      [&](BeautifulThreeButtonDialog& dialog) { dialog.Setup(style, value, titleIcon, kValueSize, kMessageSize); });
+  const auto dialog = OpenQuestion(title, message, std::move(onPositive), std::move(onNegative));
+  dialog->Setup(style, value, titleIcon, kValueSize, kMessageSize);
+  return dialog;
 }
 
 Ref<BeautifulThreeButtonDialog> OilDialogsContainer::ShowBeautifulTwoButtonsDialog(
     Style style, const Sprite& titleIcon, const DialogText& title, const DialogText& message,
     const std::string& valueText, Action onPositive, Action onNegative) {
-  return OpenQuestion(title, message, std::move(onPositive), std::move(onNegative),
-                      [&](BeautifulThreeButtonDialog& dialog) { dialog.Setup(style, valueText, titleIcon, false); });
+  const auto dialog = OpenQuestion(title, message, std::move(onPositive), std::move(onNegative));
+  dialog->Setup(style, valueText, titleIcon, false);
+  return dialog;
 }
 
 Ref<BeautifulThreeButtonDialog> OilDialogsContainer::ShowBeautifulTwoButtonsDialog(
     Style style, const DialogText& title, const DialogText& message, Action onPositive, std::int64_t value,
     float valueSize, Action onNegative, float messageSize) {
-  return OpenQuestion(
-      title, message, std::move(onPositive), std::move(onNegative),
-      [&](BeautifulThreeButtonDialog& dialog) { dialog.Setup(style, value, {}, valueSize, messageSize); });
+  const auto dialog = OpenQuestion(title, message, std::move(onPositive), std::move(onNegative));
+  dialog->Setup(style, value, {}, valueSize, messageSize);
+  return dialog;
 }
 
 Ref<BeautifulThreeButtonDialog> OilDialogsContainer::ShowBeautifulOneButtonDialog(Style style, const Sprite& titleIcon,
@@ -50,11 +53,12 @@ Ref<BeautifulThreeButtonDialog> OilDialogsContainer::ShowBeautifulOneButtonDialo
                                                                                   const DialogText& message,
                                                                                   std::int64_t value, Action onAds,
                                                                                   bool isAds, bool isNeutralActive) {
-  return Open<BeautifulThreeButtonDialog>(kStyledDialog, [&](BeautifulThreeButtonDialog& dialog) {
-    dialog.SetTitle(title).SetMessage(message).SetPositiveEnabled(false).SetNegativeEnabled(false);
-    dialog.SetNeutralEnabled(isNeutralActive).SetNeutralAdsButton(isAds).AddNeutralAdsHandler(onAds);
-    dialog.Setup(style, value, titleIcon, kPrizeValueSize, kMessageSize);
+  const auto dialog = Open<BeautifulThreeButtonDialog>(kStyledDialog, [&](BeautifulThreeButtonDialog& shown) {
+    shown.SetTitle(title).SetMessage(message).SetPositiveEnabled(false).SetNegativeEnabled(false);
+    shown.SetNeutralEnabled(isNeutralActive).SetNeutralAdsButton(isAds).AddNeutralAdsHandler(onAds);
   });
+  dialog->Setup(style, value, titleIcon, kPrizeValueSize, kMessageSize);
+  return dialog;
 }
 
 Ref<BeautifulThreeButtonDialog> OilDialogsContainer::ShowBeautifulOneButtonDialog(Style style, const Sprite& titleIcon,
@@ -62,19 +66,18 @@ Ref<BeautifulThreeButtonDialog> OilDialogsContainer::ShowBeautifulOneButtonDialo
                                                                                   const DialogText& message,
                                                                                   const std::string& valueText,
                                                                                   Action onOk) {
-  return Open<BeautifulThreeButtonDialog>(kStyledDialog, [&](BeautifulThreeButtonDialog& dialog) {
-    dialog.SetTitle(title).SetMessage(message).SetPositiveEnabled(false).AddNeutralHandler(onOk);
-    dialog.Setup(style, valueText, titleIcon, true);
+  const auto dialog = Open<BeautifulThreeButtonDialog>(kStyledDialog, [&](BeautifulThreeButtonDialog& shown) {
+    shown.SetTitle(title).SetMessage(message).SetPositiveEnabled(false).AddNeutralHandler(onOk);
   });
+  dialog->Setup(style, valueText, titleIcon, true);
+  return dialog;
 }
 
-Ref<BeautifulThreeButtonDialog> OilDialogsContainer::OpenQuestion(
-    const DialogText& title, const DialogText& message, Action onPositive, Action onNegative,
-    const std::function<void(BeautifulThreeButtonDialog&)>& applyStyle) {
+Ref<BeautifulThreeButtonDialog> OilDialogsContainer::OpenQuestion(const DialogText& title, const DialogText& message,
+                                                                  Action onPositive, Action onNegative) {
   return Open<BeautifulThreeButtonDialog>(kStyledDialog, [&](BeautifulThreeButtonDialog& dialog) {
     dialog.SetTitle(title).SetMessage(message).SetNeutralEnabled(false);
     dialog.AddPositiveHandler(onPositive).AddNegativeHandler(onNegative);
-    applyStyle(dialog);
   });
 }
 

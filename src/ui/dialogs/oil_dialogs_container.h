@@ -189,8 +189,7 @@ class OilDialogsContainer final : public DialogsContainer {
  private:
   void Awake() override;
   Ref<BeautifulThreeButtonDialog> OpenQuestion(const DialogText& title, const DialogText& message, Action onPositive,
-                                               Action onNegative,
-                                               const std::function<void(BeautifulThreeButtonDialog&)>& applyStyle);
+                                               Action onNegative);
 };
 
 /// The current scene's catalogue; throws in a scene without one.
