@@ -124,6 +124,20 @@ TEST_F(ListsTest, TwoHundredEvenRowsFlingWithAScreenfulOfObjects) {
   EXPECT_THAT(InView(), ElementsAre(0, 1));
 }
 
+TEST_F(ListsTest, EvenRowsTooFewToFillTheViewLeaveTheContentAsAuthored) {
+  LoadCanvas(R"(<use template="kit/even_list"><set object="rows" size="0 50"/></use>)");
+  const auto list = Named<OptimizedScroll>("list");
+  list->OnVisibilityChanged.Add(this, [this](int index, const Ref<Object>& row) { SetupView(index, row); });
+  // Four rows of 198 reach the bottom of the view.
+  const std::pair<int, float> cases[] = {{3, 50}, {4, 792}, {200, 39600}, {3, 50}};
+  for (const auto& [count, height] : cases) {
+    list->StartScroll(count);
+    EXPECT_EQ(Named("rows")->Size().y, height) << count;
+  }
+  Frames(1);
+  EXPECT_THAT(InView(), ElementsAre(0, 1, 2));
+}
+
 TEST_F(ListsTest, EveryListFollowsEditsInOrder) {
   LoadCanvas(R"(<use template="kit/recycle_list"/>)");
   EditAndCompare(*Named<RecycleListView>("rows"));

@@ -13,7 +13,11 @@ void OptimizedScroll::Declare(Fields& fields) {
   fields("scrollRectHeightOffset", _scrollRectHeightOffset)("contentSizeChange", _contentSizeChange);
 }
 
-void OptimizedScroll::Awake() { Get<ScrollView>()->OnValueChanged.Add(this, &OptimizedScroll::CoverWindow); }
+void OptimizedScroll::Awake() {
+  const Ref<ScrollView> scroll = Get<ScrollView>();
+  scroll->OnValueChanged.Add(this, &OptimizedScroll::CoverWindow);
+  _authoredContentHeight = scroll->GetContent()->Size().y;
+}
 
 void OptimizedScroll::StartScroll(int elementsCount) {
   for (const Row& row : std::exchange(_rows, {})) row.object->Destroy();
@@ -21,10 +25,12 @@ void OptimizedScroll::StartScroll(int elementsCount) {
 
   const Ref<ScrollView> scroll = Get<ScrollView>();
   const Ref<Object> content = scroll->GetContent();
-  content->SetSize({content->Size().x, Pitch() * static_cast<float>(elementsCount) + _contentSizeChange});
+  const int inView = Saturate<int>(std::ceil((Self().Size().y - _scrollRectHeightOffset) / Pitch()));
+  const float height = elementsCount < inView ? _authoredContentHeight
+                                              : Pitch() * static_cast<float>(elementsCount) + _contentSizeChange;
+  content->SetSize({content->Size().x, height});
   scroll->SetVerticalPosition(1);
 
-  const int inView = Saturate<int>(std::ceil((Self().Size().y - _scrollRectHeightOffset) / Pitch()));
   while (std::ssize(_rows) < std::min(inView + 1, elementsCount)) {
     _rows.push_back({_childExample.Instantiate(content)});
     _rows.back().object->SetAnchors({{0.5F, 1}, {0.5F, 1}});

@@ -33,6 +33,8 @@ class OptimizedScroll final : public Component {
   float _spacing = 10;
   float _scrollRectHeightOffset = 0;
   float _contentSizeChange = -10;
+  /// A list shorter than the view keeps this height, also after a longer one.
+  float _authoredContentHeight = 0;
 
   /// A ring: entry `i` is shown by row `i % size`.
   std::vector<Row> _rows;
