@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/boot/context.h"
 #include "core/wallet/counter_manager.h"
 #include "support/game_test.h"
@@ -84,6 +86,33 @@ TEST_F(FlightsTest, ACounterThatWasSwitchedOffCatchesUpAndFollowsAgain) {
   Context::Wallet().AppendCounterValue(CounterType::DIAMONDS, 1500);
   Wait(1.1);
   EXPECT_EQ(TextOf("diamondCounter/label"), "1.5K");
+}
+
+TEST_F(FlightsTest, ABowSwingsOutByAThirdOfItsWayUnlessThatIsTooWide) {
+  struct Bow {
+    AnimationType path;
+    float targetX;
+    float furthestX;
+  };
+  for (const Bow bow :
+       {Bow{AnimationType::CircleParabolaRight, 150, 200}, Bow{AnimationType::CircleParabolaRight, 240, 320},
+        Bow{AnimationType::CircleParabolaRight, 300, 326.666666F},
+        Bow{AnimationType::CircleParabolaLeft, -300, -326.666666F}}) {
+    SCOPED_TRACE(bow.targetX);
+    const Ref<Object> target = Object::Create("far");
+    target->SetPosition({bow.targetX, 0});
+    Context::AnimationSource().AnimateObject({.path = bow.path, .target = target, .time = 1});
+    Frames();
+    const Ref<FlyingIcon> icon = Icons().at(0);
+    float furthest = 0;
+    while (icon) {
+      const float x = icon->GetObject()->Position().x;
+      if (std::abs(x) > std::abs(furthest)) furthest = x;
+      Frames();
+    }
+    EXPECT_NEAR(furthest, bow.furthestX, 0.01F);
+    target->Destroy();
+  }
 }
 
 TEST_F(FlightsTest, TheShipLeavesAndComesBackToItsPlace) {

@@ -12,6 +12,9 @@ namespace {
 
 constexpr float kSpreadSeconds = 0.5F;
 constexpr float kLongestSpreadWait = 0.2F;
+/// A bow wider than this swings out by the short one instead.
+constexpr float kWidestBowSwing = 80;
+constexpr float kShortBowSwing = 26.666666F;
 /// Where an arc turns: at the right edge, and still in sight.
 constexpr Vec2 kArcTurn{Screen::kWorldWidth / 2 - 0.7F, 0};
 
@@ -70,7 +73,8 @@ void FlyingIcon::FlyParabola(float time, float stagger) {
 void FlyingIcon::FlyBow(float time, float stagger, float side) {
   _picture->GetObject()->SetScale(0.7F);
   Swell(stagger, 1.5F, 0.7F * time, 0.2F, 0.3F * time);
-  const float swing = side * Distance(Self().Position(), _destination) / 3;
+  const float wide = Distance(Self().Position(), _destination) / 3;
+  const float swing = side * (wide > kWidestBowSwing ? kShortBowSwing : wide);
   Tween::Sequence(this)
       .AppendInterval(stagger)
       .Append(Tween::MoveX(this, _destination.x + swing, time / 2).Ease(Ease::OutCubic))
