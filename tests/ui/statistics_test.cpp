@@ -1,5 +1,6 @@
 #include "engine/content/palette.h"
 #include "engine/text/text.h"
+#include "engine/widgets/image.h"
 #include "extraction/containers/container_utils.h"
 #include "locations/mine/mine_utils.h"
 #include "locations/table/location_utils.h"
@@ -9,6 +10,9 @@
 
 namespace Korvane::Gushmore {
 namespace {
+
+/// As the rows' template has it.
+constexpr float kTearMoveDistance = 336;
 
 class StatisticsTest : public GameTest {
  protected:
@@ -33,13 +37,23 @@ TEST_F(StatisticsTest, ARowFollowsItsContainer) {
   OpenStatistics();
   ExpectFigure("MARS/capacity", "x", "steel_shade");
   ExpectFigure("DESERT/percent", "25%", "red_light");
+  const auto tearHolderX = [] { return Scenes::FindNamed("StatisticsDialog/DESERT/fullMark")->LocalPosition().x; };
+  const float quarterX = tearHolderX();
 
   ContainerUtils::ChangeContainerProductsCount(ContainerType::DESERT, volume / 4, volume);
   Wait(1);
   ExpectFigure("DESERT/percent", "50%", "gold");
+  const float halfX = tearHolderX();
   ContainerUtils::ChangeContainerProductsCount(ContainerType::DESERT, volume, volume);
   Wait(1);
   ExpectFigure("DESERT/percent", "100%", "green_light");
+
+  // A full bar puts the drop's holder back where the template has it; the drop stays put within it.
+  EXPECT_NEAR(quarterX - tearHolderX(), -0.75F * kTearMoveDistance, 0.5F);
+  EXPECT_NEAR(halfX - tearHolderX(), -0.5F * kTearMoveDistance, 0.5F);
+  EXPECT_EQ(Scenes::FindNamed("StatisticsDialog/DESERT/tear")->LocalPosition(), Vec2{});
+  EXPECT_EQ(Scenes::FindNamed("StatisticsDialog/DESERT/tear")->Get<Image>()->FillAmount(), 0);
+  EXPECT_EQ(Scenes::FindNamed("StatisticsDialog/MARS/tear")->Get<Image>()->FillAmount(), 1);
 }
 
 TEST_F(StatisticsTest, ClocksShowTheSoonestWorkAndChangeColourAsItEnds) {

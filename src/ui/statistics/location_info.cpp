@@ -26,18 +26,22 @@ void LocationInfo::Declare(Fields& fields) {
   fields("capacityText", _capacityText)("speedText", _speedText)("collectedPercent", _collectedPercent);
 }
 
+void LocationInfo::RememberTearPlace() { _tearPlace = _oilTear->GetObject()->Parent()->LocalPosition(); }
+
 void LocationInfo::Refresh(const StatisticsColors& colors) {
   const double capacity = std::trunc(ContainerUtils::GetVolumeBonus(_type) *
                                      static_cast<double>(ContainerUtils::GetContainerVolume(_type)));
   const auto fill =
       static_cast<float>(static_cast<double>(ContainerUtils::GetContainerFilling(_type)) / std::max(capacity, 1.0));
   _bar->SetFillAmount(Clamp01(fill));
-  _oilTear->GetObject()->SetAnchoredPosition({(Clamp01(fill) - 1) * _tearMoveDist, 0});
+  const Ref<Object> tearHolder = _oilTear->GetObject()->Parent();
+  tearHolder->SetLocalPosition({_tearPlace.x - (1 - Clamp01(fill)) * _tearMoveDist, tearHolder->LocalPosition().y});
 
   if (capacity == 0 || !LocationUtils::IsOpened(*LocationsContainer::Get(_type))) {
     ShowClosed(colors);
     return;
   }
+  _oilTear->SetFillAmount(0);
   const double speed =
       ContainerUtils::GetExtractionBonus(_type) * static_cast<double>(ContainerUtils::GetContainerExtraction(_type));
   _capacityText->SetText(TextUtils::FormatShort(capacity));

@@ -14,6 +14,8 @@ class LocationInfo final : public Component {
  public:
   void Declare(Fields& fields) override;
 
+  /// Where the drop's holder stands when the bar is full; call before the first refresh.
+  void RememberTearPlace();
   void Refresh(const StatisticsColors& colors);
 
  private:
@@ -28,6 +30,7 @@ class LocationInfo final : public Component {
   Ref<Text> _collectedPercent;
   /// How far the drop travels between empty and full.
   float _tearMoveDist = 0;
+  Vec2 _tearPlace;
 };
 
 }  // namespace Korvane::Gushmore

@@ -29,6 +29,7 @@ void StatisticsDialog::Declare(Fields& fields) {
 void StatisticsDialog::Start() {
   Dialog::Start();
   Context::Analytics().SendEvent(AmplitudeEventsKeys::ui_statistics_show);
+  for (const auto& row : Self().GetAllInChildren<LocationInfo>()) row->RememberTearPlace();
   StartRoutine(KeepFresh());
 }
 
