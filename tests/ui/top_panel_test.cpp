@@ -189,6 +189,15 @@ TEST_F(TopPanelTest, TheTaskBannerLeavesTheStripToWhatStandsThere) {
   EXPECT_GT(drop(), 1.04);
 }
 
+TEST_F(TopPanelTest, AVipButtonWithoutItsBadgeKeepsItsTap) {
+  Play();
+  Scenes::FindNamed("vipButton")->Find("icon")->Destroy();
+  Frames();
+  PremPurchaseUtils::SetPurchased(PremPurchaseType::VIP, true);
+  Tap("vipButton");
+  EXPECT_THAT(Dialogs(), testing::ElementsAre("PremShopDialog"));
+}
+
 TEST_F(TopPanelTest, OfflineInChinaThereIsNoShop) {
   options.launch.language = "zh";
   Play("mid");

@@ -153,10 +153,11 @@ void CommonTopPanelController::SetupShop() {
 }
 
 void CommonTopPanelController::SetupVip() {
-  VipButton& badge = *_vipButton->GetObject()->GetInChildren<VipButton>(Search::All);
-  badge.SetNoKit();
+  const Ref<VipButton> badge = _vipButton->GetObject()->GetInChildren<VipButton>(Search::All);
+  if (!badge) return;
+  badge->SetNoKit();
   for (const auto kit : {PremPurchaseType::START_KIT, PremPurchaseType::PRO_KIT, PremPurchaseType::VIP}) {
-    if (PremPurchaseUtils::IsPurchased(kit)) badge.SetKit(kit);
+    if (PremPurchaseUtils::IsPurchased(kit)) badge->SetKit(kit);
   }
   _vipButton->OnClick.RemoveAll(this);
   if (PremPurchaseUtils::IsPurchased(PremPurchaseType::VIP)) return;
