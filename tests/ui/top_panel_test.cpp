@@ -94,6 +94,15 @@ TEST_F(TopPanelTest, TheTasksButtonWaitsForItsOwnFeature) {
   EXPECT_TRUE(CanTap("tasksButton"));
 }
 
+TEST_F(TopPanelTest, ANewcomerHasTheTasksListBeforeItsFeatureOpens) {
+  Play("early", "home", [] {
+    SetFeature(GameExtensionType::EXTENSION_TASKS, false);
+    LocationUtils::SetVisits(LocationType::DESERT, 1);
+  });
+  Tap("tasksButton");
+  EXPECT_THAT(Dialogs(), testing::ElementsAre("TasksListDialog"));
+}
+
 TEST_F(TopPanelTest, TheUpgradeButtonsOpenTheirListsWhereThereAreAny) {
   Play();
   Tap("upgradesButton");

@@ -125,10 +125,13 @@ void CommonTopPanelController::SetupNavigation() {
 void CommonTopPanelController::SetupTasks() {
   if (!_tasksButton) return;
   SetupButton(_tasksButton, [] { Dialogs().ShowTasksListDialog(); });
+  // A newcomer has the list before the feature opens.
   if (Context::Features().IsAvailable(GameExtensionType::EXTENSION_TASKS) ||
       LocationUtils::GetVisitsCount(LocationType::DESERT) < 2)
     return;
   _tasksButton->SetInteractable(false);
+  // The whole button fades, so that its icon and badge go with its face.
+  _tasksButton->GetObject()->SetAlpha(0);
   Messenger::AddListener(MessengerKeys::GAME_EXTENSIONS_CHANGED, this, &CommonTopPanelController::SetupTaskButton);
 }
 
@@ -137,6 +140,7 @@ void CommonTopPanelController::SetupTaskButton(const Bundle& bundle) {
       !bundle.Get<bool>(MessengerKeys::STATE))
     return;
   _tasksButton->SetInteractable(true);
+  _tasksButton->GetObject()->SetAlpha(1);
   Messenger::RemoveListeners(MessengerKeys::GAME_EXTENSIONS_CHANGED, this);
 }
 
