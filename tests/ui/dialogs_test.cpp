@@ -148,6 +148,29 @@ TEST_F(DialogsTest, EveryStyledFormTakesItsStyleOnceTheDialogIsUp) {
   EXPECT_EQ(atOpening.size(), std::size(forms));
 }
 
+TEST_F(DialogsTest, TheValueLineStaysUnlessTheStyleIsNoneAndStandsInPlaceAtOnce) {
+  const auto valueLine = [](const Ref<BeautifulThreeButtonDialog>& dialog) {
+    return dialog->GetObject()->Find("value");
+  };
+  const auto iconX = [&](const Ref<BeautifulThreeButtonDialog>& dialog) {
+    return valueLine(dialog)->Find("icon")->LocalPosition().x;
+  };
+
+  auto dialog = Layer().ShowBeautifulTwoButtonsDialog(Style::MONEY, {}, "tint", "kit_wait", 1'500'000, nullptr);
+  const float placedAtOnce = iconX(dialog);
+  Frames();
+  EXPECT_EQ(iconX(dialog), placedAtOnce);
+  dialog->Setup(Style::DIAMONDS, {});
+  EXPECT_TRUE(valueLine(dialog)->IsActive());
+  EXPECT_EQ(valueLine(dialog)->Find("label")->Get<Text>()->GetText(), "+1500000");
+  dialog->Setup(Style::NONE, {});
+  EXPECT_FALSE(valueLine(dialog)->IsActive());
+  dialog->Hide();
+
+  dialog = Layer().ShowBeautifulTwoButtonsDialog(Style::MONEY, {}, "tint", "kit_wait", std::string(), nullptr);
+  EXPECT_TRUE(valueLine(dialog)->IsActive());
+}
+
 TEST_F(DialogsTest, ANoteGetsItsFullTimeAndStopsNoOtherRoutine) {
   const auto dialog = Ask();
   const Job race = dialog->StartRoutine([]() -> Routine { co_await Seconds(60); }());

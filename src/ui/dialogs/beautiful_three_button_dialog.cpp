@@ -2,6 +2,7 @@
 
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/layout.h"
 
 namespace Korvane::Gushmore {
 
@@ -16,36 +17,43 @@ void BeautifulThreeButtonDialog::Declare(Fields& fields) {
 
 BeautifulThreeButtonDialog& BeautifulThreeButtonDialog::Setup(Style style, std::int64_t value, const Sprite& titleIcon,
                                                               float valueSize, float messageSize) {
-  SetupCommon(style, titleIcon, ToText(value, "+#.##;-#.##;(0)"));
+  SetupCommon(style, titleIcon);
+  _valueText->SetText(ToText(value, "+#.##;-#.##;(0)"));
   _valueText->SetFontSize(valueSize);
   TxtMessage()->SetFontSize(std::max(TxtMessage()->FontSize(), std::min(messageSize, _largestMessageSize)));
+  RebuildValueLine();
   return *this;
 }
 
 BeautifulThreeButtonDialog& BeautifulThreeButtonDialog::Setup(Style style, const std::string& valueText,
                                                               const Sprite& titleIcon, bool isOne) {
-  SetupCommon(style, titleIcon, valueText);
+  SetupCommon(style, titleIcon);
+  _valueText->SetText(valueText);
+  RebuildValueLine();
   if (isOne) SetNegativeEnabled(false);
   return *this;
 }
 
 BeautifulThreeButtonDialog& BeautifulThreeButtonDialog::Setup(Style style, const Sprite& titleIcon) {
-  SetupCommon(style, titleIcon, {});
+  SetupCommon(style, titleIcon);
   return *this;
 }
 
-void BeautifulThreeButtonDialog::SetupCommon(Style style, const Sprite& titleIcon, const std::string& valueText) {
+void BeautifulThreeButtonDialog::SetupCommon(Style style, const Sprite& titleIcon) {
   const bool styled = style != Style::NONE;
   _picture->SetActive(styled);
-  _valueLine->SetActive(styled && !valueText.empty());
-  _valueText->SetText(valueText);
-  if (!styled) return;
-
-  const auto& row = _styleSetups->Get(style);
-  _titleIcon->SetSprite(titleIcon ? titleIcon : row.titleIcon);
-  Title()->SetColor(row.titleTextColor);
-  _valueIcon->SetSprite(row.valueIcon);
-  _valueText->SetColor(row.valueTextColor);
+  _valueLine->SetActive(styled);
+  if (styled) {
+    const auto& row = _styleSetups->Get(style);
+    _titleIcon->SetSprite(titleIcon ? titleIcon : row.titleIcon);
+    Title()->SetColor(row.titleTextColor);
+    _valueIcon->SetSprite(row.valueIcon);
+    _valueText->SetColor(row.valueTextColor);
+  }
+  RebuildValueLine();
 }
+
+// The icon stands beside the amount as soon as the dialog is set up.
+void BeautifulThreeButtonDialog::RebuildValueLine() { _valueLine->Get<Layout>()->RebuildNow(); }
 
 }  // namespace Korvane::Gushmore

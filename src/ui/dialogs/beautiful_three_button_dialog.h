@@ -19,11 +19,12 @@ class BeautifulThreeButtonDialog final : public ThreeButtonDialog {
                                     float messageSize);
   /// Shows `valueText` as it is; `isOne` takes the negative button away.
   BeautifulThreeButtonDialog& Setup(Style style, const std::string& valueText, const Sprite& titleIcon, bool isOne);
-  /// Without a value line.
+  /// Leaves the value line's text as it is.
   BeautifulThreeButtonDialog& Setup(Style style, const Sprite& titleIcon);
 
  private:
-  void SetupCommon(Style style, const Sprite& titleIcon, const std::string& valueText);
+  void SetupCommon(Style style, const Sprite& titleIcon);
+  void RebuildValueLine();
 
   Ref<Object> _picture;
   Ref<Image> _titleIcon;
