@@ -15,6 +15,7 @@ GUSHMORE_COMPONENT(ChestOpenDialog);
 void ChestOpenDialog::Declare(Fields& fields) {
   fields("top", _topImage)("chest", _chestImage)("contents", _contents)("timer", _timer);
   fields("ready", _readyObjects)("notReady", _notReadyObjects)("open", _openButton)("ads", _adsButton);
+  fields("openText", _openButtonText);
   fields("info", _infoObject)("opened", _openPanel);
 }
 
@@ -69,6 +70,7 @@ void ChestOpenDialog::WatchVideo() {
 
 void ChestOpenDialog::Open() {
   if (_view || !TakeChest()) return;
+  _openButtonText->SetTerm("wheel_of_fortune_take");
   _infoObject->SetActive(false);
   _view = _openPanel->Setup(_chestType);
   ChestUtils::SetChestSlot(ChestType::NONE, _slot);

@@ -37,6 +37,7 @@ class ChestOpenDialog final : public Dialog {
   Ref<Object> _notReadyObjects;
   Ref<Button> _openButton;
   Ref<Button> _adsButton;
+  Ref<Text> _openButtonText;
   Ref<Object> _infoObject;
   Ref<ChestOpenPanel> _openPanel;
   std::int64_t _slot = 0;

@@ -24,6 +24,7 @@ void ChestOpenView::Declare(Fields& fields) {
 
 void ChestOpenView::Awake() {
   _prizes = Self().GetAllInChildren<Prize>();
+  for (const Ref<Prize>& cell : _prizes) cell->Get<ChestPrizeEffect>()->SetStart(_chest);
   _getButton->OnClick.Add(Self().GetInParents<Dialog>(), &Dialog::Hide);
   if (_getNextButton) _getNextButton->OnClick.Add(this, [this] { StartRoutine(OpenNext()); });
 }
@@ -64,7 +65,7 @@ void ChestOpenView::ShowPrizesMoving() {
   const Action onLanded(this, [this] {
     if (++_landedCount == _prizes.size() && _getNextButton) _getNextButton->SetActive(HasNext());
   });
-  for (const Ref<Prize>& cell : _prizes) cell->Get<ChestPrizeEffect>()->Show(_chest->Position(), onLanded);
+  for (const Ref<Prize>& cell : _prizes) cell->Get<ChestPrizeEffect>()->Show(onLanded);
 }
 
 Routine ChestOpenView::OpenNext() {

@@ -14,7 +14,11 @@ constexpr float kStartScale = 0.1F;
 
 GUSHMORE_COMPONENT(ChestPrizeEffect);
 
-void ChestPrizeEffect::Show(Vec2 start, Action onLanded) {
+void ChestPrizeEffect::Show(Action onLanded) {
+  // The view throws the prize as it opens, and the cell again as it starts: the prize lands once, after the last throw.
+  _flight.Kill();
+  if (onLanded) _onLanded = std::move(onLanded);
+  const Vec2 start = _transformStart->Position();
   const Vec2 leap{static_cast<float>(Random::Range(-1, 1)), static_cast<float>(Random::Range(-1, 1) + kThrowHeight)};
   const float riseSeconds = Random::Range(0.3F, 0.6F);
   Self().SetScale(1);
@@ -24,11 +28,14 @@ void ChestPrizeEffect::Show(Vec2 start, Action onLanded) {
                 .Append(Tween::Move(_prize, start + leap, riseSeconds).Ease(Ease::OutSine))
                 .Join(Tween::Scale(_prize, 1, riseSeconds))
                 .Append(Tween::LocalMove(_prize, {}, Random::Range(0.8F, 1.2F)).Ease(Ease::InOutSine))
-                .OnComplete(std::move(onLanded));
+                .OnComplete(this, &ChestPrizeEffect::Land);
 }
+
+void ChestPrizeEffect::Land() { std::exchange(_onLanded, {})(); }
 
 void ChestPrizeEffect::Hide() {
   _flight.Kill();
+  _onLanded = {};
   Self().SetScale(0);
 }
 

@@ -5,6 +5,7 @@
 #include "casino/prizes/prize.h"
 #include "core/premium/prem_purchase_utils.h"
 #include "engine/base/random.h"
+#include "engine/text/text.h"
 #include "support/adverts.h"
 #include "support/holdings.h"
 #include "support/pump_test.h"
@@ -87,6 +88,7 @@ TEST_F(ChestsPlayTest, AChestGoesFromThePumpToASlotToItsPrizes) {
   Press("slot1/open");
   Press("openChest", 2);
   EXPECT_FALSE(CanTap("openChest"));
+  EXPECT_EQ(Scenes::FindNamed("openChest/label")->Get<Text>()->GetText(), "Take") << "though the template hides it";
   EXPECT_EQ(ChestUtils::GetSlotChest(1), NONE);
   ASSERT_EQ(Scenes::FindAll<Prize>().size(), 4U);
   const Holdings promised = Promised();
