@@ -80,7 +80,7 @@ void ChestsListItemView::UpdateChestView() {
   _openButton->SetActive(!empty);
   _readyObjects->SetActive(!empty && !waiting);
   _countdownParent->SetActive(waiting);
-  ShowIfPresent(_addButton, empty && !locked);
+  ShowIfPresent(_addButton, empty);
   ShowIfPresent(_vipButton, locked);
   ShowIfPresent(_adsButton, waiting);
   ShowIfPresent(_diamondButton, waiting);

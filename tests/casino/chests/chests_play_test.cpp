@@ -190,6 +190,7 @@ TEST_F(ChestsPlayTest, TheFourthSlotIsForVips) {
   Press("slotsTab");
   Drag({200, 900}, {200, 600}, 0.3);
   Wait(1);
+  EXPECT_TRUE(CanTap("slot4/add")) << "beside its VIP button, a slot for VIPs leads to the inventory too";
   Press("slot4/vip");
   EXPECT_TRUE(HasDialog("PremShopKitDialog"));
   Back();

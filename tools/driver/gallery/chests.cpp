@@ -51,6 +51,14 @@ GalleryEntry Spun(const char* name, PrizeType prize, double seconds) {
 const bool kAdded[] = {
     Gallery::Add(
         {.name = "chests_slots", .open = [](Driver& driver) { driver.Tap("chestsButton"); }, .prepare = StockUp}),
+    Gallery::Add({.name = "chests_slots_vip",
+                  .open =
+                      [](Driver& driver) {
+                        driver.Tap("chestsButton");
+                        driver.Wait(0.3);
+                        driver.Wheel({360, 800}, -30);
+                        driver.Wait(1);
+                      }}),
     Gallery::Add({.name = "chests_slots_end",
                   .open =
                       [](Driver& driver) {
