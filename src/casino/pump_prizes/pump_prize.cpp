@@ -19,6 +19,17 @@ namespace {
 /// Where a prize flies while the top panel does not show its place yet.
 constexpr Vec2 kTopOfScreen{0, 6};
 
+// A picked-up chest grows as it lifts off, then takes its way to the top panel rocking.
+constexpr float kLiftHeight = 0.5F;
+constexpr float kLiftSeconds = 0.9F;
+constexpr float kGrowSeconds = 0.25F;
+constexpr float kWaySeconds = 0.7F;
+constexpr float kRockDegrees = 0.2F;
+constexpr float kRockSeconds = 0.6F;
+/// Over whatever else shares the prize's layer while it flies.
+constexpr int kFlightOrder = 1;
+constexpr int kFlightPictureOrder = 20;
+
 ChestType GradeOf(PrizeType caseType) {
   if (caseType == PrizeType::NONE) {
     const int roll = RollPercent();
@@ -113,16 +124,21 @@ void PumpPrize::OnPointerDown(const PointerEvent&) {
 
 void PumpPrize::FlyChest() {
   _grant = OwedRewards::Owe([grade = _chestType] { ChestUtils::AddChests(grade, 1); });
+  Self().SetSorting(Sorting{Self().OwnSorting().value().layer, kFlightOrder});
+  _icon->GetObject()->SetSorting(Sorting{.order = kFlightPictureOrder, .inheritsLayer = true});
   Messenger::Broadcast(MessengerKeys::CASE_PICKED);
   std::vector<Vec2> way;
   for (const float height : {0.0F, 1.0F, 2.0F})
     way.push_back({Random::Range(-0.15F, 0.15F), height + Random::Range(-0.25F, 0.25F)});
   way.push_back(PlaceOf("chestTarget"));
+  // The way is taken from where the lift has got to, and overrides it from then on.
   Tween::Sequence(this)
-      .Append(Tween::Scale(this, 1.25F, 0.25F).Ease(Ease::OutCubic))
-      .Join(Tween::MoveY(this, Self().Position().y + 0.5F, 0.25F).Ease(Ease::InSine))
-      .Append(Tween::Path(this, way, 0.7F))
-      .Join(Tween::Scale(this, 0.5F, 0.35F))
+      .Insert(0, Tween::MoveY(this, Self().Position().y + kLiftHeight, kLiftSeconds).Ease(Ease::InSine))
+      .Insert(0, Tween::Scale(this, 1.25F, kGrowSeconds).Ease(Ease::OutCubic))
+      .Insert(kGrowSeconds, Tween::Path(this, way, kWaySeconds))
+      .Insert(kGrowSeconds, Tween::ShakeRotation(this, kRockDegrees, kRockSeconds))
+      .Insert(kGrowSeconds, Tween::Scale(this, 0.5F, 0.35F))
+      // The way ends last.
       .AppendCallback(_grant)
       .AppendInterval(0.2F)
       .OnComplete(GetObject(), &Object::Destroy);

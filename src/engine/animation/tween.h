@@ -41,6 +41,8 @@ class Tween {
   static Tween AnchoredMoveY(const ObjectRef& target, float to, float seconds);
   /// Dies down, and ends where it began.
   static Tween Shake(const ObjectRef& target, Vec2 strength, float seconds, int shakesPerSecond = 10);
+  /// Rocks the angle by up to so many degrees either way; dies down, and ends where it began.
+  static Tween ShakeRotation(const ObjectRef& target, float degrees, float seconds, int shakesPerSecond = 10);
 
   static Tween Scale(const ObjectRef& target, Vec2 to, float seconds);
   static Tween Scale(const ObjectRef& target, float to, float seconds) { return Scale(target, {to, to}, seconds); }

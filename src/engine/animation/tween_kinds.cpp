@@ -179,6 +179,17 @@ Tween Tween::Shake(const ObjectRef& target, Vec2 strength, float seconds, int sh
   return Create(object, seconds, begin).Ease(Gushmore::Ease::Linear);
 }
 
+Tween Tween::ShakeRotation(const ObjectRef& target, float degrees, float seconds, int shakesPerSecond) {
+  Object& object = *target;
+  const int shakes = std::max(2, Saturate<int>(seconds * static_cast<float>(shakesPerSecond)));
+  const auto begin = [=, &object] {
+    return [&object, route = ShakeRoute({object.Rotation(), 0}, {degrees, degrees}, shakes)](float share) {
+      object.SetRotation(route.At(share).x);
+    };
+  };
+  return Create(object, seconds, begin).Ease(Gushmore::Ease::Linear);
+}
+
 Tween Tween::Rotate(const ObjectRef& target, float degrees, float seconds) {
   return Property(*target, &Object::Rotation, &Object::SetRotation, degrees, seconds);
 }

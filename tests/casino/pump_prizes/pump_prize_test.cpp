@@ -1,5 +1,8 @@
 #include "casino/pump_prizes/pump_prize.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "casino/chests/chest_utils.h"
 #include "casino/pump_prizes/forgotten_prizes.h"
 #include "core/messaging/messenger.h"
@@ -30,6 +33,28 @@ TEST_F(PumpPrizeTest, TheFirstChestComesWithTheDesertAndIsPickedUpByATap) {
   Wait(1.5);
   EXPECT_EQ(ChestUtils::GetChestsCount(ChestType::BRONZE), chests + 1);
   EXPECT_FALSE(Scenes::Find<PumpPrize>());
+}
+
+TEST_F(PumpPrizeTest, APickedUpChestLiftsOffSlowlyAndRocksAboveThePanelsOnItsWay) {
+  PlayWith(MachineType::NORMAL);
+  Pump().DropChest(PrizeType::CaseSilver);
+  WaitUntil([this] { return CanTap("pump_prize"); });
+  PumpPrize& prize = The<PumpPrize>();
+  const Ref<Object> chest = prize.GetObject();
+  const float ground = chest->Position().y;
+  prize.OnPointerDown({});
+  EXPECT_EQ(chest->OwnSorting()->order, 1);
+  EXPECT_EQ(chest->Find("icon")->OwnSorting()->order, 20);
+  EXPECT_TRUE(chest->Find("icon")->OwnSorting()->inheritsLayer) << "the picture keeps following the dialogs";
+  Frames(12);
+  EXPECT_NEAR(chest->Position().y - ground, 0.03F, 0.01F) << "it takes 0.9 s to lift by 0.5, easing in";
+  float rocked = 0;
+  while (chest) {
+    rocked = std::max(rocked, std::abs(chest->Rotation()));
+    Frames(1);
+  }
+  EXPECT_GT(rocked, 0.02F);
+  EXPECT_LE(rocked, 0.2F);
 }
 
 TEST_F(PumpPrizeTest, LeavingGrantsWhatFliesOnceAndKeepsWhatLies) {

@@ -1,5 +1,8 @@
 #include "engine/animation/tween.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "support/engine_test.h"
 
@@ -103,6 +106,19 @@ TEST_F(Tweening, PathsJumpsAndShakesPassWhereTheyShould) {
   EXPECT_THAT(_box->Position(), testing::Not(IsAt(5, 1)));
   RunFor(1);
   EXPECT_THAT(_box->Position(), IsAt(5, 1));
+
+  _box->SetRotation(30);
+  Tween::ShakeRotation(_box, 2, 1);
+  float widest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    Frames(1);
+    widest = std::max(widest, std::abs(_box->Rotation() - 30));
+  }
+  EXPECT_GT(widest, 0.5F);
+  EXPECT_LE(widest, 2);
+  RunFor(0.1);
+  EXPECT_FLOAT_EQ(_box->Rotation(), 30);
+  EXPECT_THAT(_box->Position(), IsAt(5, 1)) << "only the angle rocks";
 }
 
 TEST_F(Tweening, CurvesBendTurnsGoRoundAndKillingATargetStopsAllOfIt) {

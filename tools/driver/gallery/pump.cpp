@@ -32,6 +32,15 @@ void DropPrizes(Driver& driver) {
   driver.Wait(2);
 }
 
+/// Caught on its way to the top panel.
+void PickUpChest(Driver& driver) {
+  ReadyPump(driver).DropChest(PrizeType::CaseGold);
+  driver.Wait(2);
+  driver.Tap("pump_prize");
+  driver.Wait(0.45);
+  Time::SetScale(0);
+}
+
 void CompleteCombo(Driver& driver) {
   ReadyPump(driver);
   const auto bar = Scenes::FindAll<ComboProgressBar>(Search::All).at(0);
@@ -55,6 +64,7 @@ bool AddPumps() {
 const bool kAdded[] = {
     AddPumps(),
     Gallery::Add({.name = "pump_prizes", .open = DropPrizes}),
+    Gallery::Add({.name = "pump_prize_picked", .open = PickUpChest}),
     Gallery::Add({.name = "pump_combo", .open = CompleteCombo}),
     Gallery::Add({.name = "pump_double_hint",
                   .open = ExplainDoublePump,
