@@ -105,7 +105,9 @@ void WheelDialog::ShowWin() {
   _startCaption->SetTerm("wheel_of_fortune_take");
   _prizeParent->SetActive(true);
   _prizeIcon->SetSprite(_endPrize->Icon()->GetSprite());
+  _prizeIcon->GetObject()->SetScale(1);
   _prizeAmountText->SetText(TextUtils::FormatShort(static_cast<double>(_endPrize->Amount())));
+  PlaySound("win");
   ReportPlayed(true);
 }
 
@@ -114,7 +116,7 @@ void WheelDialog::ShowLoss() {
   ReportPlayed(false);
   const Ref<Object> skull = _endPrize->Icon()->GetObject();
   skull->SetParent(GetObject(), Keep::World);
-  skull->SetRotation(0);
+  Tween::Rotate(skull, 0, 1);
   Tween::Sequence(skull)
       .Append(Tween::Shake(skull, {25, 25}, 1, 30))
       .Append(Tween::Move(skull, StartButton()->GetObject()->Position(), 1.5F))

@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <iterator>
+
 #include "casino/chests/chest_utils.h"
 #include "casino/prizes/prize.h"
+#include "casino/wheel/wheel_dialog.h"
 #include "casino/wheel/wheel_utils.h"
 #include "core/messaging/messenger.h"
 #include "shop/premium/visitor_handler.h"
@@ -57,7 +61,8 @@ TEST_F(WheelTest, HomeOffersItOnceADay) {
 TEST_F(WheelTest, ItGivesWhatStopsUnderThePointerAndTheBackKeyLosesNothing) {
   using enum PrizeType;
   Play("early", "casino");
-  for (const PrizeType prize : {Ticket, Ruby, Picks, SmallDynamites, BigDynamites, ConstructorPart}) {
+  const PrizeType prizes[] = {Ticket, Ruby, Picks, SmallDynamites, BigDynamites, ConstructorPart};
+  for (const PrizeType& prize : prizes) {
     OpenWheel();
     const Holdings expected = WithOneMore(prize);
     SpinFor(prize);
@@ -65,6 +70,7 @@ TEST_F(WheelTest, ItGivesWhatStopsUnderThePointerAndTheBackKeyLosesNothing) {
     Wait(4.2);
     ASSERT_TRUE(HasDialog("WheelDialog"));
     EXPECT_EQ(UnderThePointer(), prize);
+    EXPECT_EQ(std::ranges::count(Sounds(), "win"), 2 * (&prize - std::data(prizes) + 1)) << "a win is played twice";
     EXPECT_NE(CurrentHoldings(), expected);
     Back();
     Wait(1.4);
@@ -80,8 +86,17 @@ TEST_F(WheelTest, TheSkullGivesNothingAndCountsAsALoss) {
                          [&](const Bundle& game) { results.push_back(game.Get<bool>(MessengerKeys::RESULT)); });
   OpenWheel();
   const Holdings before = CurrentHoldings();
+  const auto cells = Scenes::FindAll<Prize>();
+  const Ref<Image> skull = (*std::ranges::find(cells, PrizeType::Skull, &Prize::Type))->Icon();
+  skull->GetObject()->SetRotation(90);
   SpinFor(PrizeType::Skull);
-  Wait(6.7);
+  WaitUntil([&] { return skull->GetObject()->Parent() == The<WheelDialog>().GetObject(); }, "the end of the turn");
+  Wait(0.5);
+  EXPECT_GT(skull->GetObject()->Rotation(), 5) << "an askew skull turns upright over a second";
+  EXPECT_LT(skull->GetObject()->Rotation(), 85);
+  Wait(0.6);
+  EXPECT_FLOAT_EQ(skull->GetObject()->Rotation(), 0);
+  Wait(6.7 - 4 - 1.1);
   EXPECT_TRUE(Shows("No luck"));
   Wait(0.6);
   EXPECT_FALSE(HasDialog("WheelDialog"));
