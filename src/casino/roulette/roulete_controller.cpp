@@ -6,6 +6,7 @@
 #include "core/audio/play_sound.h"
 #include "engine/animation/tween.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 
 namespace Korvane::Gushmore {
 
@@ -18,15 +19,23 @@ constexpr float kBallSpinDegrees = 10'000;
 GUSHMORE_COMPONENT(RouleteController);
 
 void RouleteController::Declare(Fields& fields) {
-  fields("dialog", _dialog)("wheel", _wheel)("ball", _ball)("setup", _setup);
+  fields("dialog", _dialog)("wheel", _wheel)("ball", _ball)("grayScaleMat", _grayScaleMat)("setup", _setup);
 }
 
-void RouleteController::Start() { _dialog->StartButton()->OnClick.Add(this, &RouleteController::StartRoulette); }
+void RouleteController::Start() {
+  SetGrayscaleBlend(0);
+  _dialog->StartButton()->OnClick.Add(this, &RouleteController::StartRoulette);
+}
+
+void RouleteController::SetGrayscaleBlend(float blend) const {
+  for (const Ref<Image>& image : _grayScaleMat->GetAllInChildren<Image>(Search::All)) image->SetGreyscale(blend);
+}
 
 void RouleteController::StartRoulette() {
   if (!_dialog->IsBetMade()) return _dialog->ShowToast("casino_bet_dialog_title");
   _dialog->BeginRoulette();
   PlaySound("casino_roulette_process");
+  SetGrayscaleBlend(1);
   StartRoutine(Spin());
   ReportCasinoEvent({CasinoEventType::open_roulette, "action", CasinoEventType::press_start});
 }
@@ -46,6 +55,7 @@ Routine RouleteController::Spin() {
     }
     co_await NextFrame();
   }
+  SetGrayscaleBlend(0);
   _dialog->EndRoulette(spin.Result());
 }
 

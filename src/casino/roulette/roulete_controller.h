@@ -16,10 +16,13 @@ class RouleteController final : public Component {
   void Start() override;
   void StartRoulette();
   Routine Spin();
+  void SetGrayscaleBlend(float blend) const;
 
   Ref<RouletteDialog> _dialog;
   Ref<Object> _wheel;
   Ref<Object> _ball;
+  /// Its pictures turn grey while the wheel turns.
+  Ref<Object> _grayScaleMat;
   Asset<RouletteSetup> _setup;
 };
 

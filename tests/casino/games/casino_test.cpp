@@ -74,6 +74,8 @@ class CasinoTest : public GameTest, public Tracked {
     return shown;
   }
 
+  static float TableGreyscale() { return Scenes::FindNamed("table/number7")->Get<Image>()->Greyscale(); }
+
   bool HasWonAndLost() const { return std::set<bool>(results.begin(), results.end()).size() == 2; }
 
   std::vector<bool> results;
@@ -187,9 +189,14 @@ TEST_F(CasinoTest, RoulettePaysForThePocketThatTheBallIsSeenIn) {
   while (!HasWonAndLost() && results.size() < 30) {
     if (results.empty()) Taps({"rouletteTable", "positive"});
     const double before = Has(CASINO_TOKENS);
-    Taps({"red", "confirm", "number7", "confirm", "number0", "confirm", "start"});
+    Taps({"red", "confirm", "number7", "confirm", "number0", "confirm"});
+    EXPECT_EQ(TableGreyscale(), 0);
+    Taps({"start"});
     EXPECT_EQ(TextOf("multiplier"), "x12");
+    Wait(0.1);
+    EXPECT_EQ(TableGreyscale(), 1) << "the table is grey while the wheel turns";
     const bool won = AwaitResult();
+    EXPECT_EQ(TableGreyscale(), 0);
     const std::array<int, 10> prizes{10, 3, 0, 0, 3, 0, 0, 12, 0, 0};
     const int prize = prizes.at(NumberBesideBall());
     ASSERT_EQ(won, prize > 0);
