@@ -16,9 +16,11 @@
 #include "engine/render/texture_prefetch.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/toggle.h"
 #include "extraction/machines/machine_utils.h"
 #include "locations/home/home_location.h"
 #include "shop/offers/offer_button.h"
+#include "shop/premium/shop_page_type.h"
 #include "shop/premium/visitor_handler.h"
 #include "shop/vip/vip_button.h"
 #include "shop/vip/vip_info_dialog.h"
@@ -80,6 +82,42 @@ TEST_F(ShopTest, TabsTurnThePagesAndOnlyThePumpsScroll) {
   EXPECT_EQ(Sent("shop_item_group_tab"), 2);
   EXPECT_EQ(Sent("ui_premshop_show"), 1);
   EXPECT_EQ(VisitorHandler::GetVisitsCount(VisitType::PREM_SHOP), 1);
+}
+
+TEST_F(ShopTest, TheCatalogueOpensTheChestsMineAndKitsPagesAndTheDiamondsForAnyOther) {
+  using enum ShopPageType;
+  const std::vector<std::string> pages{"diamondsPage", "chestsPage", "pumpsPage", "kitsPage"};
+  const struct {
+    ShopPageType asked;
+    std::vector<std::string> shown;
+    std::string checked;
+  } cases[] = {
+      {NONE, {"diamondsPage"}, "diamondsTab"},
+      {DIAMONDS, {"diamondsPage"}, "diamondsTab"},
+      {PUMPS, {"diamondsPage"}, "diamondsTab"},
+      {VIP, {"diamondsPage"}, "diamondsTab"},
+      {CHESTS, {"chestsPage"}, "chestsTab"},
+      {KITS, {"kitsPage"}, "kitsTab"},
+      // The shop has no page of its own for the mine, and stays as it was made.
+      {MINE, pages, "diamondsTab"},
+  };
+  Play();
+  for (const auto& [asked, shown, checked] : cases) {
+    SCOPED_TRACE(EnumName(asked));
+    The<OilDialogsContainer>().ShowPremShopDialog(asked);
+    Wait(0.3);
+    std::vector<std::string> active, on;
+    for (const std::string& page : pages) {
+      if (Scenes::FindNamed(page)->IsActive()) active.push_back(page);
+    }
+    for (const char* tab : {"diamondsTab", "chestsTab", "pumpsTab", "kitsTab"}) {
+      if (Scenes::FindNamed(tab)->Get<Toggle>()->IsOn()) on.emplace_back(tab);
+    }
+    EXPECT_EQ(active, shown);
+    EXPECT_THAT(on, ElementsAre(checked));
+    Back();
+    Wait(0.3);
+  }
 }
 
 TEST_F(ShopTest, ChestsAreBoughtForDiamondsUntilTheyRunOut) {
