@@ -10,6 +10,7 @@
 #include "engine/scene/screen.h"
 #include "events/battle_pass/battle_pass_utils.h"
 #include "events/christmas/christmas_utils.h"
+#include "events/collectibles/holiday_controller.h"
 #include "events/collectibles/holiday_prize.h"
 #include "events/holidays/holiday_ui_button.h"
 #include "events/holidays/holiday_utils.h"
@@ -41,6 +42,9 @@ class FestivitiesTest : public GameTest {
     EXPECT_FALSE(CanTap("gift"));
     EXPECT_FALSE(Scenes::FindTagged("HalloweenTarget"));
     EXPECT_FALSE(Scenes::FindTagged("christmasTarget"));
+    EXPECT_THAT(Scenes::FindAll<HolidayController>(Search::All), testing::IsEmpty())
+        << "the prize holder goes with the decorations";
+    EXPECT_THAT(Scenes::FindAll<HolidayPrize>(Search::All), testing::IsEmpty());
   }
 };
 
@@ -128,6 +132,10 @@ TEST_F(FestivitiesTest, HalloweenBringsPumpkinsAGhostAndBats) {
   Tap("collectible");
   EXPECT_EQ(HolidayUtils::GetHolidayValueCount(HALLOWEEN), 3);
   EXPECT_FALSE(Scenes::FindNamed("decorations/christmas")->IsActive());
+  const HolidayController& holder = The<HolidayController>();
+  EXPECT_EQ(holder.LocationType(), LocationType::WAR);
+  ASSERT_TRUE(holder.GetPrize());
+  EXPECT_EQ(holder.GetPrize()->GetObject()->Parent(), holder.GetObject()) << "its prize is made as it wakes";
 
   const Ref<Object> bats = Scenes::FindNamed("halloween/bats");
   Wait(9.9);
