@@ -29,11 +29,12 @@ std::string HolidayPurchaseDialog::HolidayHelpKey(HolidayType holiday) {
 }
 
 void HolidayPurchaseDialog::Good::Declare(Fields& fields) {
-  fields("icon", icon)("name", name)("firstFigure", firstFigure)("secondFigure", secondFigure)("button", button);
+  fields("icon", icon)("name", name)("firstFigure", firstFigure)("secondFigure", secondFigure);
 }
 
 void HolidayPurchaseDialog::Declare(Fields& fields) {
-  fields("machine", _machine)("container", _container)("setup", _setup)("christmasIconY", _christmasIconY);
+  fields("machine", _machine)("container", _container)("ApplyMachineButton", ApplyMachineButton);
+  fields("ApplyContainerButton", ApplyContainerButton)("setup", _setup)("christmasIconY", _christmasIconY);
   fields("headerIcon", _headerIcon)("collectedIcon", _collectedIcon)("count", _holidayValueText)("help", _help);
   fields("daysLeft", _daysLeft)("timer", _timer);
 }
@@ -53,37 +54,38 @@ void HolidayPurchaseDialog::SetupType(HolidayType holiday) {
   _collectedIcon->SetSprite(_setup->GetSpriteByType(holiday).sprite);
 
   const int dropChance = machine.diamondMaxRandom / 100;
-  SetupGood(_machine, CustomItemData(machine.type), machine.extractionMultiplier, dropChance);
-  SetupGood(_container, CustomItemData(barrel.type), barrel.volumeMultiplier, barrel.extractionMultiplier);
+  SetupGood(_machine, *ApplyMachineButton, CustomItemData(machine.type), machine.extractionMultiplier, dropChance);
+  SetupGood(_container, *ApplyContainerButton, CustomItemData(barrel.type), barrel.volumeMultiplier,
+            barrel.extractionMultiplier);
   Refresh();
 }
 
-void HolidayPurchaseDialog::SetupGood(const Good& good, const CustomItemData& item, double firstFigure,
-                                      double secondFigure) {
+void HolidayPurchaseDialog::SetupGood(const Good& good, PriceButton& button, const CustomItemData& item,
+                                      double firstFigure, double secondFigure) {
   const CustomItemInfo info = CustomItemInfo::Of(item);
   good.icon->SetSprite(info.graphic);
   if (_holidayType == HolidayType::CHRISTMAS) Tween::LocalMoveY(good.icon, _christmasIconY, 0);
   good.name->SetTerm(info.titleKey);
   good.firstFigure->SetText(Concat("x", firstFigure));
   good.secondFigure->SetText(Concat("x", secondFigure));
-  good.button->GetButton().OnClick.Add(this, [this, item] { Buy(item); });
+  button.GetButton().OnClick.Add(this, [this, item] { Buy(item); });
 }
 
 void HolidayPurchaseDialog::Refresh() {
   _holidayValueText->SetText(ToText(HolidayUtils::GetHolidayValueCount(_holidayType)));
-  ShowPrice(_machine, CustomItemData(HolidayContext::GetMachineByHoliday(_holidayType)));
-  ShowPrice(_container, CustomItemData(HolidayContext::GetContainerByHoliday(_holidayType)));
+  ShowPrice(*ApplyMachineButton, CustomItemData(HolidayContext::GetMachineByHoliday(_holidayType)));
+  ShowPrice(*ApplyContainerButton, CustomItemData(HolidayContext::GetContainerByHoliday(_holidayType)));
 }
 
-void HolidayPurchaseDialog::ShowPrice(const Good& good, const CustomItemData& item) const {
+void HolidayPurchaseDialog::ShowPrice(PriceButton& button, const CustomItemData& item) const {
   const bool collected = IsCollected(item);
   if (collected) {
-    good.button->SetPrice(Sprite(), Localization::Translate("common_text_collected_values"));
+    button.SetPrice(Sprite(), Localization::Translate("common_text_collected_values"));
   } else {
-    good.button->SetPrice(_setup->GetSpriteByType(_holidayType).sprite, ToText(item.Price()));
+    button.SetPrice(_setup->GetSpriteByType(_holidayType).sprite, ToText(item.Price()));
   }
-  good.button->SetAffordable(collected || EquipmentUtils::CanAfford(item));
-  good.button->GetButton().SetInteractable(!collected);
+  button.SetAffordable(collected || EquipmentUtils::CanAfford(item));
+  button.GetButton().SetInteractable(!collected);
 }
 
 bool HolidayPurchaseDialog::IsCollected(const CustomItemData& item) const {

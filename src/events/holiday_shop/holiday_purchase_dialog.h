@@ -32,17 +32,19 @@ class HolidayPurchaseDialog final : public Dialog {
     Ref<Text> name;
     Ref<Text> firstFigure;
     Ref<Text> secondFigure;
-    Ref<PriceButton> button;
   };
 
-  void SetupGood(const Good& good, const CustomItemData& item, double firstFigure, double secondFigure);
+  void SetupGood(const Good& good, PriceButton& button, const CustomItemData& item, double firstFigure,
+                 double secondFigure);
   void Refresh();
-  void ShowPrice(const Good& good, const CustomItemData& item) const;
+  void ShowPrice(PriceButton& button, const CustomItemData& item) const;
   bool IsCollected(const CustomItemData& item) const;
   void Buy(const CustomItemData& item);
 
   Good _machine;
   Good _container;
+  Ref<PriceButton> ApplyMachineButton;
+  Ref<PriceButton> ApplyContainerButton;
   Asset<HolidaysPrizesSetup> _setup;
   Ref<Image> _headerIcon;
   Ref<Image> _collectedIcon;
