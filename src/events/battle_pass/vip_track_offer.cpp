@@ -10,26 +10,27 @@ namespace Korvane::Gushmore {
 class VipTrackOffer final : public Component {
  public:
   void Declare(Fields& fields) override {
-    fields("remainInfo", _remainInfo)("remainTime", _remainTime)("vipButton", _vipButton)("aloneX", _aloneX);
+    fields("remainInfo", _remainInfo)("remainTime", _remainTime)("VipPurchaseButton", VipPurchaseButton);
+    fields("aloneX", _aloneX);
   }
 
  private:
   void Start() override {
     CountDownToFinish(HolidayType::BIG_OIL_EVENT, *_remainTime);
-    _vipButton->OnClick.Add(this, [] { Dialogs().ShowUniqueRewardsDialog(); });
+    VipPurchaseButton->OnClick.Add(this, [] { Dialogs().ShowUniqueRewardsDialog(); });
     Messenger::AddListener(MessengerKeys::PremPurchased, this, &VipTrackOffer::CheckVip);
     CheckVip();
   }
 
   void CheckVip() {
     if (!BattlePassUtils::IsVipTrackOwned()) return;
-    _vipButton->SetActive(false);
+    VipPurchaseButton->SetActive(false);
     _remainInfo->SetLocalPosition({_aloneX, _remainInfo->LocalPosition().y});
   }
 
   Ref<Object> _remainInfo;
   Ref<CountdownTimer> _remainTime;
-  Ref<Button> _vipButton;
+  Ref<Button> VipPurchaseButton;
   /// Where the time stands once the button has gone.
   float _aloneX = 0;
 };
