@@ -46,6 +46,10 @@ void ClearMachineLevel() {
   Engine::RequestQuit();
 }
 
+void OpenMachine() { MachineUtils::SetMachineOwned(MachineType::BIG_OIL_EVENT, true); }
+
+void OpenContainer() { HomeContainerUtils::SetHomeContainerOwned(HomeContainerType::BIG_OIL_EVENT, true); }
+
 }  // namespace
 
 /// Cheats for trying the event out. It removes itself unless the game was started for a developer.
@@ -60,8 +64,8 @@ class SandDunesDeveloperPanel final : public Component {
     Bind("append_100000000", [] { GoldenOilUtils::Credit(100'000'000); });
     Bind("clear_count", ClearCount);
     Bind("clear_level", ClearMachineLevel);
-    Bind("open_machine", [] { MachineUtils::SetMachineOwned(MachineType::BIG_OIL_EVENT, true); });
-    Bind("open_container", [] { HomeContainerUtils::SetHomeContainerOwned(HomeContainerType::BIG_OIL_EVENT, true); });
+    Bind("open_machine", OpenMachine);
+    Bind("open_container", OpenContainer);
     Bind("reduce_timer", [] { Scenes::Find<SwipeChargingMachineView>()->ReduceTimer(); });
     Bind("auto_lever", [] { Scenes::Find<SwipeChargingMachineActionDetector>()->ToggleAuto(); });
   }
