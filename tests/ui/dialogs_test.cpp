@@ -7,6 +7,7 @@
 #include "ui/choosers/choose_count_dialog.h"
 #include "ui/dialogs/beautiful_three_button_dialog.h"
 #include "ui/dialogs/common_scene.h"
+#include "ui/dialogs/dialog_frame.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
@@ -65,6 +66,23 @@ TEST_F(DialogsTest, StackAndCloseNewestFirstByButtonAreaAndBackKey) {
 
   EXPECT_THAT(happened, ElementsAre("second", "fourth", "third", "first"));
   EXPECT_THAT(counts, ElementsAre(1, 2, 3, 4, 3, 2, 1, 0));
+}
+
+TEST_F(DialogsTest, EveryDialogButTheBottomOneDarkensWhatLiesBeneathIt) {
+  const auto shaded = [](const Ref<ThreeButtonDialog>& dialog) {
+    return dialog->Get<DialogFrame>()->deepShade->IsActive();
+  };
+  const auto first = Ask();
+  EXPECT_FALSE(shaded(first));
+  const auto second = Ask();
+  const auto third = Ask();
+  EXPECT_FALSE(shaded(first));
+  EXPECT_TRUE(shaded(second) && shaded(third));
+
+  third->Hide();
+  EXPECT_TRUE(shaded(second));
+  first->Hide();
+  EXPECT_FALSE(shaded(second));
 }
 
 TEST_F(DialogsTest, AnnounceThemselvesOnceHoweverOftenTheyAreHidden) {

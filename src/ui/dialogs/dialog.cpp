@@ -76,6 +76,10 @@ Dialog& Dialog::DisableHideArea() {
   return *this;
 }
 
+void Dialog::SetOverAnotherDialog(bool over) {
+  if (const auto shade = PartOf(*this, &DialogFrame::deepShade)) shade->SetActive(over);
+}
+
 void Dialog::SetOnTopCanvas() {
   const Ref<Object> layer = Self().Parent();
   const auto canvas = layer ? layer->GetInParents<Canvas>() : nullptr;

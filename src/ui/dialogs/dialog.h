@@ -39,6 +39,8 @@ class Dialog : public Component {
 
   /// A tap beside the panel no longer closes the dialog.
   Dialog& DisableHideArea();
+  /// Over another dialog the frame darkens the screen further, so that the one beneath reads as background.
+  void SetOverAnotherDialog(bool over);
   /// Moves the dialog in front of all others on its canvas.
   void SetOnTopCanvas();
 

@@ -33,13 +33,20 @@ std::vector<Ref<Dialog>> DialogController::ActiveDialogs() const {
 void DialogController::OnDialogShown(const Ref<Object>& dialog) {
   PlaySound("dialog_open");
   _shownDialogs.push_back(dialog->Get<Dialog>());
+  ShadeCoveredDialogs();
   OnCountChanged.Invoke(static_cast<int>(ActiveDialogs().size()));
 }
 
 void DialogController::OnDialogHidden() {
   PlaySound("dialog_close");
   _shownDialogs = ActiveDialogs();
+  ShadeCoveredDialogs();
   OnCountChanged.Invoke(static_cast<int>(_shownDialogs.size()));
+}
+
+void DialogController::ShadeCoveredDialogs() const {
+  const auto dialogs = ActiveDialogs();
+  for (std::size_t index = 0; index < dialogs.size(); ++index) dialogs[index]->SetOverAnotherDialog(index > 0);
 }
 
 }  // namespace Korvane::Gushmore

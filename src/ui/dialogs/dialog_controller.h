@@ -22,6 +22,8 @@ class DialogController final : public Tracked {
  private:
   void OnDialogShown(const Ref<Object>& dialog);
   void OnDialogHidden();
+  /// Every dialog but the bottom one stands over another.
+  void ShadeCoveredDialogs() const;
 
   std::vector<Ref<Dialog>> _shownDialogs;
 };

@@ -8,7 +8,7 @@ namespace Korvane::Gushmore {
 GUSHMORE_COMPONENT(DialogFrame);
 
 void DialogFrame::Declare(Fields& fields) {
-  fields("closeButton", closeButton)("hideArea", hideArea)("title", title)("note", note);
+  fields("closeButton", closeButton)("hideArea", hideArea)("title", title)("note", note)("deepShade", deepShade);
 }
 
 }  // namespace Korvane::Gushmore

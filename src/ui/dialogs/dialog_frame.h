@@ -16,6 +16,8 @@ struct DialogFrame final : Component {
   Ref<Button> hideArea;
   Ref<Text> title;
   Ref<Text> note;
+  /// A further darkening of what lies beneath, shown while the dialog stands over another.
+  Ref<Object> deepShade;
 };
 
 }  // namespace Korvane::Gushmore
