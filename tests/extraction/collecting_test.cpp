@@ -9,6 +9,7 @@
 #include "core/wallet/counter_manager.h"
 #include "engine/base/strings.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/widgets/image.h"
 #include "extraction/collecting/barells_sign.h"
 #include "extraction/container_views/home_container_view.h"
 #include "extraction/container_views/home_container_view_controller.h"
@@ -65,11 +66,15 @@ TEST_F(CollectingTest, TheBarrelFillsOnlineAndAwayAndIsCollectedAfterTheCountdow
 
   TapAndWait("home_barrel");
   EXPECT_EQ(TextOf("wait"), "4");
-  Wait(3.5);
+  const Ref<Object> charge = Scenes::FindNamed("ok/charge");
+  Wait(1.7);
+  EXPECT_NEAR(charge->Get<Image>()->FillAmount(), 0.5, 0.02) << "the OK fills up as its countdown runs";
+  Wait(1.8);
   EXPECT_FALSE(CanTap("ok"));
   EXPECT_FALSE(The<ScaleTouchButton>().IsEnabled()) << "a locked OK gives way under the finger";
   Wait(0.3);
   EXPECT_TRUE(The<ScaleTouchButton>().IsEnabled());
+  EXPECT_FALSE(charge->IsActive());
   Tap("ok");
   EXPECT_EQ(Oil(), 200);
   EXPECT_LE(Filling(), 1);

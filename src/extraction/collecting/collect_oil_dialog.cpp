@@ -7,6 +7,7 @@
 #include "core/messaging/messenger.h"
 #include "core/sessions/session_utils.h"
 #include "core/text/text_utils.h"
+#include "engine/animation/tween.h"
 #include "engine/base/numbers.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
@@ -45,6 +46,7 @@ void CollectOilDialog::Declare(Fields& fields) {
   fields("dialogIcon", _dialogIcon)("oilCount", _oilCount)("oilResultCount", _oilResultCount);
   fields("bonusCounter", _bonusCounter)("x3Applyed", _x3Applyed)("x3Offer", _x3Offer)("x3Btn", _x3Btn);
   fields("okBtn", _okBtn)("okBtnTouch", _okBtnTouch)("okText", _okText)("timer", _timer)("okBtnDelay", _okBtnDelay);
+  fields("okCharge", _okCharge);
 }
 
 void CollectOilDialog::Setup(PositiveHandler handler, ContainerType type) {
@@ -73,6 +75,8 @@ void CollectOilDialog::ShowAmounts() {
 
 Routine CollectOilDialog::CountDown() {
   SetOkReady(false);
+  Tween::Value(0, 1, static_cast<float>(_okBtnDelay), {this, [this](float share) { _okCharge->SetFillAmount(share); }})
+      .Ease(Ease::Linear);
   for (int left = _okBtnDelay; left > 0; --left) {
     _timer->SetText(ToText(left));
     co_await Seconds(1);
@@ -86,6 +90,7 @@ void CollectOilDialog::SetOkReady(bool ready) {
   _okBtnTouch->SetEnabled(ready);
   _okText->SetActive(ready);
   _timer->SetActive(!ready);
+  _okCharge->GetObject()->SetActive(!ready);
 }
 
 void CollectOilDialog::ViewVideo() {

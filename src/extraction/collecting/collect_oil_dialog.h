@@ -41,6 +41,8 @@ class CollectOilDialog final : public Dialog {
   Ref<ScaleTouchButton> _okBtnTouch;
   Ref<Object> _okText;
   Ref<Text> _timer;
+  /// Fills over the countdown.
+  Ref<Image> _okCharge;
   int _okBtnDelay = 4;
 
   ContainerType _type = ContainerType::NONE;
