@@ -67,6 +67,8 @@ void SlotsDialog::StartDialog() {
 }
 
 void SlotsDialog::MakeBet(double count) {
+  // The last spin's word stands in the machine's window, where the new bet goes.
+  StopToast();
   _betCount = count;
   _betText->SetText(TextUtils::FormatShort(count));
   _silverBetToken->SetActive(true);

@@ -234,6 +234,20 @@ TEST_F(CasinoTest, SlotsPayForTheSymbolsOnTheLineEvenIfThePlayerHurries) {
   EXPECT_GT(Has(CASINO_TOKENS), unpaid);
 }
 
+TEST_F(CasinoTest, TheSlotsWindowTellsHowTheSpinWentUntilTheNextBet) {
+  Visit();
+  Taps({"slotMachine", "positive", "start", "confirm", "pull"});
+  AwaitResult();
+  Wait(1.5);
+  const Ref<Object> note = Scenes::FindNamed("SlotsDialog/panel/note");
+  EXPECT_TRUE(note->IsActive());
+  EXPECT_LT(Distance(note->Position(), Scenes::FindNamed("machine/bet")->Position()), 0.01)
+      << "the word on the spin stands where the bet and the prize stood";
+
+  Taps({"start", "confirm"});
+  EXPECT_FALSE(note->IsActive()) << "it would cover the new bet";
+}
+
 TEST_F(CasinoTest, TheRacePaysFourfoldWhenTheChosenBeetleIsInFront) {
   Visit();
   Taps({"bugTable", "positive"});
