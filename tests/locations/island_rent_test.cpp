@@ -2,6 +2,7 @@
 #include "core/premium/prem_purchase_utils.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "locations/island/island_utils.h"
 #include "support/adverts.h"
@@ -89,6 +90,22 @@ TEST_F(IslandRentTest, OnlyAVideoThatPaysDoublesTheRentAndRestartsIt) {
   WatchVideo(*this);
   EXPECT_NEAR(Money(), 36'000, 10);
   EXPECT_LT(IslandUtils::GetRentMoney(), 1);
+}
+
+TEST_F(IslandRentTest, TheRentOfEachUpgradeTheRateAndTheLeaveTimeAreLogged) {
+  PlayAsLandlord();
+  IslandUtils::SetLeaveTime(1234);
+  Log::SetLevel(Log::Level::Info);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(IslandUtils::GetRentMoneyPerSec(), 1);
+  EXPECT_EQ(IslandUtils::GetLeaveTime(), 1234);
+  Log::SetLevel(Log::Level::Error);
+  const std::string log = testing::internal::GetCapturedStderr();
+  for (const char* line :
+       {"info: ISLAND_HOME_AREA rent : 0\n", "info: ISLAND_HOME_ONE rent : 2\n", "info: ISLAND_PARKING rent : 1\n",
+        "info: ISLAND_CAR_ONE rent : 2\n", "info: 5\n", "info: Final rent: 1\n", "info: Leave time 1234\n"}) {
+    EXPECT_THAT(log, testing::HasSubstr(line));
+  }
 }
 
 TEST_F(IslandRentTest, AClockTurnedBackOffersNothing) {

@@ -5,6 +5,7 @@
 
 #include "core/boot/context.h"
 #include "core/messaging/messenger.h"
+#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/base/statics.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
@@ -65,8 +66,15 @@ std::int64_t IslandUtils::getItemRentMoneyPerSecond(LocationUpgradeType upgradeT
 
 std::int64_t IslandUtils::GetRentMoneyPerSec() {
   std::int64_t points = 0;
-  for (const auto upgrade : LocationUpgradeUtils::GetPurchases(Island())) points += getItemRentMoneyPerSecond(upgrade);
-  return points / kPointsPerMoney;
+  for (const auto upgrade : LocationUpgradeUtils::GetPurchases(Island())) {
+    const std::int64_t rent = getItemRentMoneyPerSecond(upgrade);
+    Log::Info("{0} rent : {1}", upgrade, rent);
+    points += rent;
+  }
+  Log::Info("{0}", points);
+  const std::int64_t rate = points / kPointsPerMoney;
+  Log::Info("Final rent: {0}", rate);
+  return rate;
 }
 
 double IslandUtils::GetRentMoney() {
@@ -75,7 +83,11 @@ double IslandUtils::GetRentMoney() {
   return seconds * static_cast<double>(GetRentMoneyPerSec());
 }
 
-Ticks IslandUtils::GetLeaveTime() { return Context::DataHelper().GetLong(kLeaveTimeKey); }
+Ticks IslandUtils::GetLeaveTime() {
+  const Ticks leaveTime = Context::DataHelper().GetLong(kLeaveTimeKey);
+  Log::Info("Leave time {0}", leaveTime);
+  return leaveTime;
+}
 
 void IslandUtils::SetLeaveTime(Ticks leaveTime) {
   Context::DataHelper().SetLong(kLeaveTimeKey, leaveTime < 0 ? Clock::UtcTicks() : leaveTime);
