@@ -3,6 +3,7 @@
 #include "core/adverts/ads_helper.h"
 #include "core/boot/context.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
@@ -11,6 +12,14 @@
 #include "locations/contracts/contract_controller.h"
 
 namespace Korvane::Gushmore {
+namespace {
+
+void Sign(std::int64_t course) {
+  ContractController::Sign(course);
+  Log::Info("CONTRACT WATCH VIDEO");
+}
+
+}  // namespace
 
 GUSHMORE_COMPONENT(ContractDialog);
 
@@ -25,7 +34,7 @@ void ContractDialog::Start() {
   Dialog::Start();
   if (const auto deal = Scenes::Find<SellOilDialog>()) deal->Hide();
   if (Context::AdsHelper().isAdsOff()) {
-    ContractController::Sign(_course);
+    Sign(_course);
     Hide();
   } else {
     _getContractButton->OnClick.Add(this, &ContractDialog::AskForVideo);
@@ -33,8 +42,7 @@ void ContractDialog::Start() {
 }
 
 void ContractDialog::AskForVideo() {
-  Context::AdsHelper().PlayVideo(Action::Unowned([course = _course] { ContractController::Sign(course); }),
-                                 "bank_contract");
+  Context::AdsHelper().PlayVideo(Action::Unowned([course = _course] { Sign(course); }), "bank_contract");
   Hide();
 }
 

@@ -164,13 +164,21 @@ TEST_F(OilDealTest, AnOfferedContractCostsAVideoUnlessAdvertsAreOff) {
   offer(55.5F);
   Tap("sign");
   EXPECT_FALSE(ContractUtils::IsEnabled());
+  Log::SetLevel(Log::Level::Info);
+  testing::internal::CaptureStderr();
   WatchVideo(*this);
   EXPECT_EQ(ContractUtils::GetContractCourse(), 55);
 
   PremPurchaseUtils::SetPurchased(PremPurchaseType::NO_ADS, true);
   offer(60);
+  Log::SetLevel(Log::Level::Error);
+  const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_EQ(ContractUtils::GetContractCourse(), 60);
   EXPECT_THAT(Dialogs(), testing::IsEmpty());
+  constexpr std::string_view kSigned = "info: CONTRACT WATCH VIDEO\n";
+  int signings = 0;
+  for (auto at = log.find(kSigned); at != std::string::npos; at = log.find(kSigned, at + 1)) ++signings;
+  EXPECT_EQ(signings, 2) << "each signing is logged";
 }
 
 TEST_F(OilDealTest, ASaleIsNotRoundedAndAnnouncesBadAndGoodRates) {
