@@ -1,7 +1,10 @@
 #include "locations/city/city_balance.h"
 
+#include <gmock/gmock.h>
+
 #include <limits>
 
+#include "engine/base/log.h"
 #include "support/rules_test.h"
 
 namespace Korvane::Gushmore {
@@ -16,6 +19,15 @@ TEST_F(CityRules, CityPricesChangeTheirStepAndRoundingOnTheWayUp) {
     CityBalance::CityUpgradeLevel() = level;
     EXPECT_EQ(CityBalance::GetUpgradePrice(CityUpgradeType::City), price) << level;
   }
+  Log::SetLevel(Log::Level::Info);
+  testing::internal::CaptureStderr();
+  CityBalance::GetUpgradePrice(CityUpgradeType::City);
+  CityBalance::CityUpgradeLevel() = 120;
+  CityBalance::GetUpgradePrice(CityUpgradeType::City);
+  Log::SetLevel(Log::Level::Error);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, testing::HasSubstr("info: 0 = 5000\n"));
+  EXPECT_THAT(log, testing::HasSubstr("info: 120 = 9800000000\n"));
   EXPECT_EQ(CityBalance::RoundToZero(3, 2500), 2000);
   EXPECT_EQ(CityBalance::RoundToZero(4, 3.5), 4);
 }

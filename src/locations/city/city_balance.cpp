@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/boot/context.h"
+#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/base/statics.h"
 
@@ -66,8 +67,12 @@ void CityBalance::SetSavedLevel(CityUpgradeType type, int level) {
 
 double CityBalance::GetUpgradePrice(CityUpgradeType type) {
   switch (type) {
-    case CityUpgradeType::City:
-      return CityUpgradeLevel() < kLateLevel ? EarlyCityPrice(CityUpgradeLevel()) : LateCityPrice(CityUpgradeLevel());
+    case CityUpgradeType::City: {
+      const int level = CityUpgradeLevel();
+      const double price = level < kLateLevel ? EarlyCityPrice(level) : LateCityPrice(level);
+      Log::Info("{0} = {1}", level, price);
+      return price;
+    }
     case CityUpgradeType::Boat:
       return kBoatStartPrice + kBoatPriceStep * static_cast<float>(BoatUpgradeLevel());
     case CityUpgradeType::Farm:
