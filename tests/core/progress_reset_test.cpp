@@ -1,5 +1,6 @@
 #include "core/reset/progress_reset_utils.h"
 #include "core/rewards/owed_rewards.h"
+#include "extraction/containers/home_container_utils.h"
 #include "extraction/machines/machine_utils.h"
 #include "locations/table/location_utils.h"
 #include "support/rules_test.h"
@@ -44,6 +45,38 @@ TEST_F(ProgressResetTest, WhatDiamondsBoughtStaysAndOwedMoneyDoesNotLeakThrough)
   EXPECT_TRUE(MachineUtils::IsMachineOwned(MachineType::GOLD));
   EXPECT_FALSE(MachineUtils::IsMachineOwned(MachineType::ZOMBIE));
   EXPECT_EQ(LocationUtils::GetStartUnlockTime(LocationType::BIG_CITY), clock.utc);
+}
+
+TEST_F(ProgressResetTest, WhatIsInUseAndTakenAwayGivesWayToTheFirstMachineAndBarrel) {
+  MachineUtils::SetMachineOwned(MachineType::ZOMBIE, true);
+  MachineUtils::SetActiveMachine(MachineType::ZOMBIE);
+  HomeContainerUtils::SetHomeContainerOwned(HomeContainerType::ZOMBIE, true);
+  HomeContainerUtils::SetActiveHomeContainer(HomeContainerType::ZOMBIE);
+  const auto& machines = Record(MessengerKeys::ACTIVE_MACHINE_CHANGED);
+  const auto& barrels = Record(MessengerKeys::ACTIVE_HOME_CONTAINER_CHANGED);
+
+  ProgressResetUtils::ResetProgress();
+  EXPECT_EQ(Store().GetLong("MachineUtils.MACHINE_TYPE"), static_cast<int>(MachineType::NORMAL));
+  EXPECT_EQ(Store().GetLong("HomeContainerUtils.HOME_CONTAINER_TYPE_PREF"),
+            static_cast<int>(HomeContainerType::NORMAL));
+  ASSERT_EQ(machines.size(), 1);
+  EXPECT_EQ(machines[0].Get<MachineType>(MessengerKeys::UPDATED_VALUE), MachineType::NORMAL);
+  ASSERT_EQ(barrels.size(), 1);
+  EXPECT_EQ(barrels[0].Get<HomeContainerType>(MessengerKeys::UPDATED_VALUE), HomeContainerType::NORMAL);
+}
+
+TEST_F(ProgressResetTest, WhatStaysOwnedOrIsOnlyRentedStaysInUse) {
+  MachineUtils::SetMachineOwned(MachineType::GOLD, true);
+  MachineUtils::SetActiveMachine(MachineType::GOLD);
+  HomeContainerUtils::SetActiveHomeContainer(HomeContainerType::CACTUS);
+  const auto& machines = Record(MessengerKeys::ACTIVE_MACHINE_CHANGED);
+  const auto& barrels = Record(MessengerKeys::ACTIVE_HOME_CONTAINER_CHANGED);
+
+  ProgressResetUtils::ResetProgress();
+  EXPECT_EQ(MachineUtils::GetActiveMachineType(), MachineType::GOLD);
+  EXPECT_EQ(HomeContainerUtils::GetActiveHomeContainerType(), HomeContainerType::CACTUS);
+  EXPECT_TRUE(machines.empty());
+  EXPECT_TRUE(barrels.empty());
 }
 
 }  // namespace

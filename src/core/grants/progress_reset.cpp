@@ -28,6 +28,29 @@ ResetCondition ConditionAfter(std::int64_t restarts) {
   return {static_cast<double>(restarts - 1) * 10'000'000'000, LocationType::MARS};
 }
 
+/// A machine or barrel in use that the reset takes away gives way to the first one, as if the player had chosen it.
+/// One used while not owned (a rented one) is left alone.
+class InUseGuard final {
+ public:
+  InUseGuard()
+      : _machine(MachineUtils::GetActiveMachineType()),
+        _barrel(HomeContainerUtils::GetActiveHomeContainerType()),
+        _machineOwned(MachineUtils::IsMachineOwned(_machine)),
+        _barrelOwned(HomeContainerUtils::IsHomeContainerOwned(_barrel)) {}
+
+  void FallBackWhereTaken() const {
+    if (_machineOwned && !MachineUtils::IsMachineOwned(_machine)) MachineUtils::SetActiveMachine(MachineType::NORMAL);
+    if (_barrelOwned && !HomeContainerUtils::IsHomeContainerOwned(_barrel))
+      HomeContainerUtils::SetActiveHomeContainer(HomeContainerType::NORMAL);
+  }
+
+ private:
+  MachineType _machine;
+  HomeContainerType _barrel;
+  bool _machineOwned;
+  bool _barrelOwned;
+};
+
 }  // namespace
 
 bool ProgressResetUtils::CanReset() {
@@ -51,8 +74,10 @@ void ProgressResetUtils::ResetProgress() {
   LocationUtils::ClearState();
   LocationUpgradeUtils::ClearState();
   MachineUpgradeUtils::ClearState();
+  const InUseGuard inUse;
   MachineUtils::ClearState();
   HomeContainerUtils::ClearState();
+  inUse.FallBackWhereTaken();
   CasinoUtils::ClearState();
   TaskUtils::ClearState();
   DiamondExtractionUtils::ClearState();
