@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/math/collection_utils.h"
@@ -7,6 +8,7 @@
 #include "core/math/math_a.h"
 #include "core/math/obusfacted_long.h"
 #include "core/text/text_utils.h"
+#include "engine/base/random.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -43,8 +45,20 @@ TEST(MathATest, DrawsStayInTheirRange) {
 
 TEST(MathATest, PackedAndSplitValuesReadBack) {
   EXPECT_EQ(ColorUtils::CreateColor(0xFF000080), (Color{1, 0, 0, 128.0F / 255}));
-  for (const std::int64_t value : {INT64_MIN, std::int64_t{-1}, INT64_MAX})
+  for (const std::int64_t value : {INT64_MIN, std::int64_t{-1}, std::int64_t{0}, std::int64_t{1}, INT64_MAX})
     EXPECT_EQ(ObusfactedLong(value).Value(), value);
+}
+
+TEST(MathATest, SplittingAValueDrawsItsPartFromTheGamesChance) {
+  constexpr int kEnd = 1 << 30;
+  for (const auto& [value, bound] : {std::pair<std::int64_t, std::int64_t>{1000, 900}, {-1000, -900}, {1, 1}, {0, 0}}) {
+    Random::Seed(7);
+    MathA::Random(std::min<std::int64_t>(0, bound), std::max<std::int64_t>(0, bound));
+    const int expected = Random::Range(0, kEnd);
+    Random::Seed(7);
+    EXPECT_EQ(ObusfactedLong(value).Value(), value);
+    EXPECT_EQ(Random::Range(0, kEnd), expected) << value;
+  }
 }
 
 }  // namespace
