@@ -20,6 +20,10 @@ TEST(TextUtilsTest, ShortTextsCutTheirDigits) {
       {4.25e30, "4.2N"}, {1.25e34, "1.2e34"}, {INFINITY, "1.7e308"}, {NAN, "0"},
   };
   for (const auto& [number, text] : cases) EXPECT_EQ(TextUtils::FormatShort(number), text) << number;
+  // Rounded to a float, a number this close to a billion already is one.
+  const std::pair<double, const char*> nearABillion[] = {
+      {999'998'800, "999M"}, {999'998'850, "999M"}, {999'998'890, "0.9B"}};
+  for (const auto& [number, text] : nearABillion) EXPECT_EQ(TextUtils::FormatShort(number), text) << number;
   EXPECT_EQ(TextUtils::FormatLong(1'234'567.9), "1234567");
 }
 

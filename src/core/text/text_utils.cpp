@@ -24,14 +24,22 @@ std::string FirstTwoDigits(double number, int exponent) {
   return ToText(std::floor(number / PowerOfTen(exponent - 1)) / 10, "0.#");
 }
 
+/// The power of ten of a short text, in single precision: the number is rounded to a float and its logarithm to the
+/// nearest float, so the last numbers below a power of ten already count as that power (999,998,890 is 0.9B).
+/// Numbers beyond the floats take the double's logarithm.
+int ShortTextExponent(double number) {
+  const float single = static_cast<float>(number);
+  const double logarithm = std::isfinite(single) ? static_cast<float>(std::log10(double{single})) : std::log10(number);
+  return Saturate<int>(std::floor(logarithm));
+}
+
 }  // namespace
 
 std::string TextUtils::FormatShort(double rawNumber) {
   const double number = Showable(rawNumber);
   if (number < 1000) return ToText(number);
 
-  // The logarithm has single precision, so the last numbers below a power of ten already count as that power.
-  const int exponent = Saturate<int>(static_cast<float>(std::log10(number)));
+  const int exponent = ShortTextExponent(number);
   const int group = exponent / 3;
   if (group > std::ssize(kNumberLetters)) return Concat(FirstTwoDigits(number, exponent), "e", exponent);
   const std::string digits =
