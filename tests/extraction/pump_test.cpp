@@ -342,7 +342,7 @@ TEST_F(PumpTest, AFlyingRubyVanishesAtTheCounter) {
   const auto ruby = Template("extraction/flying_ruby").Instantiate<FlyingDiamondAnim>();
   ruby->SetAnimation();
   Wait(0.55);
-  EXPECT_NEAR(ruby->GetObject()->Position().y, Scenes::FindTagged("diamondTarget")->Position().y, 0.3);
+  EXPECT_NEAR(ruby->GetObject()->Position().y, Scenes::FindNamed("diamond_icon")->Position().y, 0.3);
   Wait(0.1);
   EXPECT_FALSE(ruby);
 }

@@ -12,7 +12,7 @@ void FlyingDiamondAnim::SetAnimation() {
   constexpr float kSeconds = 0.6F;
   const Vec2 middle{Random::Range(-0.25F, 0.25F), Self().Position().y};
   Tween::Scale(this, 0.2F, kSeconds);
-  Tween::Path(this, {middle, Scenes::FindTagged("diamondTarget")->Position()}, kSeconds, PathType::CatmullRom)
+  Tween::Path(this, {middle, Scenes::FindNamed("diamond_icon")->Position()}, kSeconds, PathType::CatmullRom)
       .OnComplete(GetObject(), &Object::Destroy);
 }
 
