@@ -37,7 +37,7 @@ void DropOverwritten(std::vector<SaveCommand>& batch) {
 }  // namespace
 
 SqliteDataContainer::SqliteDataContainer(const std::filesystem::path& file, std::chrono::milliseconds writeInterval)
-    : _database(file), _writer(&SqliteDataContainer::RunWriter, this, writeInterval) {}
+    : _sqlManager(file), _writer(&SqliteDataContainer::RunWriter, this, writeInterval) {}
 
 SqliteDataContainer::~SqliteDataContainer() {
   {
@@ -56,7 +56,7 @@ SqliteDataContainer::~SqliteDataContainer() {
 
 SaveData SqliteDataContainer::GetData() {
   const std::lock_guard lock(_executionMutex);
-  return _database.ReadAll();
+  return _sqlManager.ReadAll();
 }
 
 void SqliteDataContainer::Save(const SaveRecord& record) { _thisFrame.push_back({SaveCommand::Kind::Save, record}); }
@@ -109,7 +109,7 @@ bool SqliteDataContainer::WriteQueue() {
     const std::lock_guard lock(_queueMutex);
     MoveAll(_queue, _batch);
   }
-  if (_batch.empty() || _database.Write(_batch)) {
+  if (_batch.empty() || _sqlManager.Write(_batch)) {
     _batch.clear();
     return true;
   }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/save/data_container.h"
-#include "core/save/save_database.h"
+#include "core/save/sql_manager.h"
 
 namespace Korvane::Gushmore {
 
@@ -39,7 +39,7 @@ class SqliteDataContainer final : public IDataContainer {
 
   /// Guards the database and the batch. Always taken before `_queueMutex`.
   std::mutex _executionMutex;
-  SaveDatabase _database;
+  SqlManager _sqlManager;
   std::vector<SaveCommand> _batch;
 
   std::mutex _queueMutex;

@@ -1,4 +1,4 @@
-#include "core/save/save_database.h"
+#include "core/save/sql_manager.h"
 
 #include <sqlite3.h>
 
@@ -60,7 +60,7 @@ bool IsRejection(int code) {
 }  // namespace
 
 /// The open file with its prepared statements.
-class SaveDatabase::Connection final {
+class SqlManager::Connection final {
  public:
   explicit Connection(const std::filesystem::path& file) : _file(file.string()) {
     sqlite3* handle = nullptr;
@@ -158,17 +158,17 @@ class SaveDatabase::Connection final {
   std::map<std::pair<SaveCommand::Kind, SaveTable>, Statement> _statements;
 };
 
-SaveDatabase::SaveDatabase(const std::filesystem::path& file) : _connection(std::make_unique<Connection>(file)) {}
+SqlManager::SqlManager(const std::filesystem::path& file) : _connection(std::make_unique<Connection>(file)) {}
 
-SaveDatabase::~SaveDatabase() = default;
+SqlManager::~SqlManager() = default;
 
-SaveData SaveDatabase::ReadAll() {
+SaveData SqlManager::ReadAll() {
   SaveData data;
   for (const SaveTable table : kSaveTables) _connection->ReadTable(table, data);
   return data;
 }
 
-bool SaveDatabase::Write(const std::vector<SaveCommand>& batch) {
+bool SqlManager::Write(const std::vector<SaveCommand>& batch) {
   const bool stored =
       _connection->Execute("BEGIN IMMEDIATE") &&
       std::ranges::all_of(batch, [this](const SaveCommand& command) { return _connection->Run(command); }) &&

@@ -17,12 +17,12 @@ struct SaveCommand {
 };
 
 /// The SQLite file of the saved game. One thread at a time may use it.
-class SaveDatabase final {
+class SqlManager final {
  public:
   /// Creates the file and the tables that are missing. A file that cannot be used throws `StartupError` and is left
   /// as it is.
-  explicit SaveDatabase(const std::filesystem::path& file);
-  ~SaveDatabase();
+  explicit SqlManager(const std::filesystem::path& file);
+  ~SqlManager();
 
   /// Throws `StartupError` when a table cannot be read.
   SaveData ReadAll();
