@@ -6,7 +6,7 @@
 #include <limits>
 #include <thread>
 
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "core/save/sqlite_data_container.h"
 #include "engine/base/errors.h"
 #include "engine/base/format.h"
@@ -33,7 +33,7 @@ class SaveStoreTest : public testing::Test {
 
   TempFolder folder;
   std::filesystem::path file = folder / "save.db";
-  std::optional<DataHelper> store;
+  std::optional<AbstractDataHelper> store;
 };
 
 TEST_F(SaveStoreTest, EveryKindSurvivesARestart) {

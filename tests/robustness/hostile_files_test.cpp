@@ -6,7 +6,7 @@
 #include "core/boot/context.h"
 #include "core/cloud/cloud_document.h"
 #include "core/cloud/saving_helper.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "engine/base/errors.h"
 #include "engine/base/format.h"
 #include "platform/files/files.h"

@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "core/boot/context.h"
+#include "core/save/abstract_data_helper.h"
 #include "core/save/data_container.h"
-#include "core/save/data_helper.h"
 #include "core/sessions/game_state_utils.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/base/format.h"

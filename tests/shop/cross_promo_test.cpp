@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/boot/context.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "platform/files/files.h"
 #include "platform/pictures/bitmap.h"
 #include "shop/cross_promo/ads_json_generator.h"

@@ -4,7 +4,7 @@
 
 #include "core/boot/context.h"
 #include "core/boot/rate_dialog_timer.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/base/preferences.h"
 #include "engine/widgets/slider.h"

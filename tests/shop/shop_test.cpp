@@ -11,7 +11,7 @@
 #include "core/boot/context.h"
 #include "core/premium/prem_purchase_utils.h"
 #include "core/premium/prem_purchases_setup.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/render/texture_prefetch.h"
 #include "engine/widgets/image.h"

@@ -25,7 +25,7 @@ class RulesTest : public testing::Test, public Tracked {
     Context::OpenSave(std::make_unique<NoStorage>());
   }
 
-  static DataHelper& Store() { return Context::DataHelper(); }
+  static AbstractDataHelper& Store() { return Context::DataHelper(); }
   static CounterManager& Wallet() { return Context::Wallet(); }
   static double Balance(CounterType type) { return Wallet().GetCounterValue(type); }
   static void Open(GameExtensionType feature) {

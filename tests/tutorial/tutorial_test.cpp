@@ -2,7 +2,7 @@
 #include "core/cloud/saving_helper.h"
 #include "core/extensions/game_extension_utils.h"
 #include "core/messaging/messenger.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "core/sessions/constants.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/scene/screen.h"

@@ -7,7 +7,7 @@
 
 #include "bench/measuring.h"
 #include "bench/sections.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "core/save/sqlite_data_container.h"
 #include "engine/base/format.h"
 #include "support/temp_folder.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr int kRows = 500;
 constexpr std::size_t kPasses = 50;
 
-void WriteRows(DataHelper& store) {
+void WriteRows(AbstractDataHelper& store) {
   for (int row = 0; row < kRows; ++row) store.AppendLong(Concat("Benchmark.COUNTER_", row), 1);
 }
 
@@ -56,7 +56,7 @@ void MeasureSaving() {
   std::vector<double> flushing;
   SaveData rows;
   {
-    DataHelper store(std::make_unique<SqliteDataContainer>(folder / "save.db"));
+    AbstractDataHelper store(std::make_unique<SqliteDataContainer>(folder / "save.db"));
     while (flushing.size() < kPasses) {
       Stopwatch watch;
       WriteRows(store);

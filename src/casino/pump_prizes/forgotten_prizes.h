@@ -5,7 +5,7 @@
 
 #include "core/boot/context.h"
 #include "core/grants/prize_type.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 
 namespace Korvane::Gushmore {
 

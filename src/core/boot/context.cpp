@@ -16,7 +16,7 @@ namespace {
 struct OpenedSave {
   explicit OpenedSave(std::unique_ptr<IDataContainer> container) : store(std::move(container)) {}
 
-  DataHelper store;
+  AbstractDataHelper store;
   CounterManager wallet{store};
   GameExtensionUtils features{store};
 };
@@ -34,7 +34,7 @@ OpenedSave& Save() {
 
 }  // namespace
 
-DataHelper& Context::DataHelper() { return Save().store; }
+AbstractDataHelper& Context::DataHelper() { return Save().store; }
 CounterManager& Context::Wallet() { return Save().wallet; }
 GameExtensionUtils& Context::Features() { return Save().features; }
 AmplitudeEventSender& Context::Analytics() { return Statics::Get<AmplitudeEventSender>(); }

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
 #include "engine/base/statics.h"
@@ -35,7 +35,7 @@ class ThreadHelper;
 class Context final {
  public:
   // These need only an open save, so rules may use them.
-  static Gushmore::DataHelper& DataHelper();
+  static Gushmore::AbstractDataHelper& DataHelper();
   static CounterManager& Wallet();
   static GameExtensionUtils& Features();
   static AmplitudeEventSender& Analytics();

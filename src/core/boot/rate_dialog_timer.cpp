@@ -17,7 +17,7 @@ constexpr float kDelaySeconds = 300;
 GUSHMORE_COMPONENT(RateDialogTimer);
 
 bool RateDialogTimer::CheckRateDialogNeedsToShown() {
-  const DataHelper& store = Context::DataHelper();
+  const AbstractDataHelper& store = Context::DataHelper();
   if (store.GetLong(kRatedKey) > 0) return false;
   // Further ahead than any postponement means that the clock was set back.
   const Ticks since = SaturatingSubtract(Clock::LocalTicks(), store.GetLong(RATE_US_SHOW_TIME));

@@ -1,7 +1,7 @@
 #include "core/extensions/game_extension_utils.h"
 
 #include "core/messaging/messenger.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 
@@ -12,7 +12,7 @@ std::string KeyOf(GameExtensionType type) { return Concat("GameExtensionUtils.GA
 
 }  // namespace
 
-GameExtensionUtils::GameExtensionUtils(DataHelper& store) : _store(store) { Reload(); }
+GameExtensionUtils::GameExtensionUtils(AbstractDataHelper& store) : _store(store) { Reload(); }
 
 void GameExtensionUtils::SetStateForGameExtension(GameExtensionType type, GameExtensionState state) {
   _store.SetLong(KeyOf(type), static_cast<int>(state));

@@ -8,12 +8,12 @@
 
 namespace Korvane::Gushmore {
 
-class DataHelper;
+class AbstractDataHelper;
 
 /// The saved flags of the features that have been opened to the player.
 class GameExtensionUtils final {
  public:
-  explicit GameExtensionUtils(DataHelper& store);
+  explicit GameExtensionUtils(AbstractDataHelper& store);
 
   bool IsAvailable(GameExtensionType type) const { return _open.contains(type); }
   /// A change broadcasts `GAME_EXTENSIONS_CHANGED` with `EXTENSION` and `STATE`, before `IsAvailable` shows it.
@@ -27,7 +27,7 @@ class GameExtensionUtils final {
   Event<GameExtensionType, GameExtensionState> GameExtensionStateChange;
 
  private:
-  DataHelper& _store;
+  AbstractDataHelper& _store;
   std::set<GameExtensionType> _open;
 };
 

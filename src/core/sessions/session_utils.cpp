@@ -20,7 +20,7 @@ constexpr const char* kSellOilAds = "SessionUtils.SELL_OIL_ADS_AMOUNTS";
 constexpr const char* kSellDiamondsAds = "SessionUtils.SELL_DIAMONDS_ADS_AMOUNTS";
 constexpr const char* kDailyTickets = "SessionUtils.DAILY_TICKETS";
 
-DataHelper& Store() { return Context::DataHelper(); }
+AbstractDataHelper& Store() { return Context::DataHelper(); }
 void StampNow(const char* key) { Store().SetLong(key, Clock::UtcTicks()); }
 Ticks Since(const char* key) { return SaturatingSubtract(Clock::UtcTicks(), Store().GetLong(key)); }
 std::string LongestSessionKey(std::int64_t day) { return Concat("SessionUtils.LONGEST_SESSION_DAY_", day); }

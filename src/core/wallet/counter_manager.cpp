@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "core/messaging/messenger.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "engine/base/format.h"
 
 namespace Korvane::Gushmore {

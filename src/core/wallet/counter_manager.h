@@ -8,13 +8,13 @@
 
 namespace Korvane::Gushmore {
 
-class DataHelper;
+class AbstractDataHelper;
 
 /// The wallet. Every change is saved and broadcast with `UPDATED_VALUE` (never below 0), `CHANGE_VALUE` and
 /// `DELAY_VALUE`, the seconds that counters wait before they follow.
 class CounterManager final {
  public:
-  explicit CounterManager(DataHelper& store) : _store(store) {}
+  explicit CounterManager(AbstractDataHelper& store) : _store(store) {}
 
   /// The stored balance, which can be negative.
   double GetCounterValue(CounterType type) const;
@@ -29,7 +29,7 @@ class CounterManager final {
  private:
   double Report(CounterType type, double balance, double count, float delay);
 
-  DataHelper& _store;
+  AbstractDataHelper& _store;
 };
 
 }  // namespace Korvane::Gushmore

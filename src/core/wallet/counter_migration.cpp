@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "core/wallet/counter_manager.h"
 
 namespace Korvane::Gushmore {
@@ -24,7 +24,7 @@ constexpr std::pair<CounterType, const char*> kOldKeys[] = {
 
 }  // namespace
 
-void MigrateCountersToNewDatabaseKeys(DataHelper& store) {
+void MigrateCountersToNewDatabaseKeys(AbstractDataHelper& store) {
   if (store.GetLong(kStatusKey) == 1) return;
   for (const auto& [type, oldKey] : kOldKeys)
     store.SetDouble(CounterManager::GetBalanceKey(type), store.GetDouble(oldKey));

@@ -2,9 +2,9 @@
 
 namespace Korvane::Gushmore {
 
-class DataHelper;
+class AbstractDataHelper;
 
 /// Once per saved game, overwrites all nine balances with those under the keys of earlier versions.
-void MigrateCountersToNewDatabaseKeys(DataHelper& store);
+void MigrateCountersToNewDatabaseKeys(AbstractDataHelper& store);
 
 }  // namespace Korvane::Gushmore

@@ -2,7 +2,7 @@
 
 #include "core/boot/context.h"
 #include "core/messaging/messenger.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "engine/base/format.h"
 
 namespace Korvane::Gushmore {

@@ -2,7 +2,7 @@
 
 #include "core/adverts/ads_helper.h"
 #include "core/boot/context.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "events/event_shop/event_pack_view.h"
 
 namespace Korvane::Gushmore {

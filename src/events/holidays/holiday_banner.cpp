@@ -1,5 +1,5 @@
 #include "core/boot/context.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "events/holidays/holiday_countdown.h"
@@ -34,7 +34,7 @@ class HolidayBanner final : public Component {
   }
 
   void ShowIfDue() {
-    DataHelper& save = Context::DataHelper();
+    AbstractDataHelper& save = Context::DataHelper();
     const std::string shownKey = Concat(SHOWN_PREF, _holidayType);
     const std::string timeKey = Concat(SHOWN_TIME_PREF, _holidayType);
     if (save.GetLong(shownKey) != 0 && Clock::UtcTicks() - kPause < save.GetLong(timeKey)) return;

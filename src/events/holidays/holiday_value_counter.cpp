@@ -21,7 +21,7 @@ std::int64_t HolidayValueCounter::GetHolidayValueCount(HolidayType type) {
 }
 
 double HolidayValueCounter::AppendHolidayValueCount(HolidayType type, std::int64_t count, float delay) {
-  DataHelper& store = Context::DataHelper();
+  AbstractDataHelper& store = Context::DataHelper();
   const auto total = static_cast<double>(store.AppendLong(CountKey(type), count));
   if (count >= 0 && store.GetDouble(kMaxCountKey) < total) store.SetDouble(kMaxCountKey, total);
   Messenger::Broadcast(GetMessengerKeys(type), Bundle()

@@ -3,7 +3,7 @@
 #include "core/audio/play_sound.h"
 #include "core/boot/context.h"
 #include "core/extensions/game_extension_utils.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "core/sessions/constants.h"
 #include "engine/base/preferences.h"
 #include "engine/base/random.h"

@@ -1,7 +1,7 @@
 #include "extraction/machine_views/click_swipe_machine.h"
 
 #include "core/boot/context.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "progression/bonuses/bonuses_utils.h"
 #include "tutorial/model/tutorial_type.h"
 #include "ui/dialogs/oil_dialogs_container.h"

@@ -6,7 +6,7 @@
 #include "core/grants/game_balance_utils.h"
 #include "core/math/math_a.h"
 #include "core/messaging/messenger.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"

@@ -2,7 +2,7 @@
 
 #include "core/boot/context.h"
 #include "core/premium/prem_purchase_utils.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "engine/base/random.h"
 
 namespace Korvane::Gushmore {

@@ -4,7 +4,7 @@
 #include "core/analytics/analytics_utils.h"
 #include "core/boot/context.h"
 #include "core/messaging/messenger.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "core/sessions/game_state_utils.h"
 #include "core/sessions/session_utils.h"
 #include "engine/base/format.h"

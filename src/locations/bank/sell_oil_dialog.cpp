@@ -14,7 +14,7 @@
 #include "core/extensions/game_extension_utils.h"
 #include "core/messaging/messenger.h"
 #include "core/rewards/owed_rewards.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "core/scheduling/delayed_callback.h"
 #include "core/sessions/game_state_utils.h"
 #include "core/sessions/session_utils.h"

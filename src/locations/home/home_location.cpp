@@ -5,7 +5,7 @@
 #include "core/extensions/game_extension_utils.h"
 #include "core/messaging/messenger.h"
 #include "core/premium/prem_purchase_utils.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "core/scheduling/delayed_callback.h"
 #include "core/sessions/constants.h"
 #include "core/sessions/game_state_utils.h"
@@ -67,7 +67,7 @@ void HomeLocation::ShowCustomItemsDialog() {
 }
 
 void HomeLocation::TryShowCompensation() {
-  DataHelper& store = Context::DataHelper();
+  AbstractDataHelper& store = Context::DataHelper();
   if (store.GetLong(Constants::PRO_PASS_COMPENSATION_CHECKED) != 0 ||
       PremPurchaseUtils::IsPurchased({PremPurchaseType::VIP, PremPurchaseType::PRO_KIT})) {
     if (store.GetLong(Constants::PRO_PASS_COMPENSATION_TAKEN) == 0 && store.GetLong(Constants::OLD_PLAYER) == 1) {

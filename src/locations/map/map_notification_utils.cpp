@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/boot/context.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 
 namespace Korvane::Gushmore {
 

@@ -6,7 +6,7 @@
 #include "core/boot/context.h"
 #include "core/messaging/messenger.h"
 #include "core/premium/prem_purchase_utils.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/scene/scenes.h"
 #include "progression/bonus_views/auto_tapping.h"

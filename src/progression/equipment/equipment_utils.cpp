@@ -7,7 +7,7 @@
 #include "core/analytics/amplitude_event_sender.h"
 #include "core/analytics/analytics_utils.h"
 #include "core/boot/context.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "core/wallet/counter_manager.h"
 #include "events/christmas/christmas_utils.h"
 #include "events/holidays/holiday_utils.h"

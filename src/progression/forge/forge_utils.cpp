@@ -66,7 +66,7 @@ Ticks ForgeUtils::GetForgeStartTime() { return Context::DataHelper().GetLong(kSt
 void ForgeUtils::SetForgeStartTime(Ticks time) { Context::DataHelper().SetLong(kStartTimeKey, time); }
 
 ForgeUtils::Job ForgeUtils::GetCurrentConstructorPart() {
-  const DataHelper& store = Context::DataHelper();
+  const AbstractDataHelper& store = Context::DataHelper();
   return {EnumFromNumber<ConstructorType>(store.GetLong(kConstructorKey)).value_or(ConstructorType::BRONZE),
           EnumFromNumber<ConstructorPartType>(store.GetLong(kPartKey)).value_or(ConstructorPartType::PART_00)};
 }

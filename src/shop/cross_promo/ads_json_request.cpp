@@ -5,7 +5,7 @@
 
 #include "core/boot/context.h"
 #include "core/messaging/messenger.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "engine/base/log.h"
 #include "engine/content/registry.h"
 #include "platform/device/device.h"
@@ -53,7 +53,7 @@ void AdsJSONRequest::OnFeed(const HttpResponse& response) {
       continue;
     }
     promoted.push_back(game);
-    const DataHelper& store = Context::DataHelper();
+    const AbstractDataHelper& store = Context::DataHelper();
     // A save from the cloud brings the versions but not the pictures.
     const bool pictureIsLost = store.HasKey(game.gameName) && !RestoreStored(game);
     if (wasEmpty || pictureIsLost || store.GetLong(game.gameName) != game.dataVersion) DownloadPicture(game);

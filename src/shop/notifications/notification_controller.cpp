@@ -5,7 +5,7 @@
 
 #include "casino/chests/chest_utils.h"
 #include "core/boot/context.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "core/sessions/constants.h"
 #include "core/sessions/session_utils.h"
 #include "engine/base/numbers.h"

@@ -1,7 +1,7 @@
 #include "shop/notifications/notification_utils.h"
 
 #include "core/boot/context.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 
 namespace Korvane::Gushmore {
 

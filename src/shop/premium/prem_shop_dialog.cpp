@@ -8,7 +8,7 @@
 #include "core/analytics/amplitude_events_keys.h"
 #include "core/boot/context.h"
 #include "core/premium/prem_purchases_setup.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "core/text/geodata_manager.h"
 #include "engine/base/enum.h"
 #include "engine/content/blueprint.h"

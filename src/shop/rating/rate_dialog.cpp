@@ -7,7 +7,7 @@
 #include "core/analytics/amplitude_events_keys.h"
 #include "core/boot/context.h"
 #include "core/boot/rate_dialog_timer.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "engine/base/clock.h"
 #include "engine/content/registry.h"
 #include "engine/widgets/button.h"

@@ -22,7 +22,7 @@ bool WasLegacyHelpShown() {
 }  // namespace
 
 bool TutorialMigrationService::ContainsInstanceOfLegacyTutor(bool isFirstRun) {
-  DataHelper& store = Context::DataHelper();
+  AbstractDataHelper& store = Context::DataHelper();
   if (isFirstRun || store.GetLong(kMigrationKey) != 1) {
     const bool isLegacy = !isFirstRun && WasLegacyHelpShown();
     store.SetLong(kMigrationKey, 1);

@@ -14,7 +14,7 @@ std::string ProgressKey(TUTOR_BRANCH branch, int id) { return Concat("TutorialUt
 }  // namespace
 
 bool TutorialUtils::IsFinished(TUTOR_BRANCH branch, int id) {
-  DataHelper& store = Context::DataHelper();
+  AbstractDataHelper& store = Context::DataHelper();
   const std::string key = ProgressKey(branch, id);
   const std::int64_t value = store.GetLong(key);
   // Every step that has been asked about is in the save, and anything but 1 is saved as 0.

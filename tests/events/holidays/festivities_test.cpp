@@ -4,7 +4,7 @@
 #include "core/boot/context.h"
 #include "core/messaging/messenger.h"
 #include "core/remote_config/remote_config.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "engine/content/template.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/screen.h"

@@ -5,7 +5,7 @@
 
 #include "core/messaging/messenger.h"
 #include "core/premium/prem_purchase_utils.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "engine/base/log.h"
 #include "locations/bank/bank_location.h"
 #include "locations/bank/bank_test.h"

@@ -5,7 +5,7 @@
 
 #include "core/extensions/game_extension_utils.h"
 #include "core/grants/prize_utils.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "core/sessions/constants.h"
 #include "progression/bonus_views/bonus_appear.h"
 #include "progression/bonuses/bonuses_utils.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "core/boot/context.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/scene/screen.h"
 #include "engine/text/text.h"

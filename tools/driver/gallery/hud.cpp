@@ -2,7 +2,7 @@
 #include "core/grants/prize_utils.h"
 #include "core/messaging/messenger.h"
 #include "core/reset/progress_reset_utils.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "core/sessions/constants.h"
 #include "driver/gallery.h"
 #include "engine/scene/scenes.h"
@@ -19,7 +19,7 @@ void OpenStatistics(Driver& driver) { driver.Tap("statisticsButton"); }
 void SignContract(Driver&) { PrizeUtils::ApplyPrize(PrizeType::CONTRACT_EXCHANGE, 55); }
 
 void StartOffersAndBonuses() {
-  DataHelper& save = Context::DataHelper();
+  AbstractDataHelper& save = Context::DataHelper();
   for (const char* key : {Constants::PREM_OFFER_SHOWN, Constants::NEW_PLAYER_OFFERS_SHOWN}) save.SetLong(key, 1);
   for (const OfferType offer : EnumValues<OfferType>())
     save.SetLong(EnumName(offer), Clock::UtcTicks() + kTicksPerHour);

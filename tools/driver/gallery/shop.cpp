@@ -6,7 +6,7 @@
 #include "core/boot/context.h"
 #include "core/premium/prem_purchase_utils.h"
 #include "core/premium/prem_purchases_setup.h"
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 #include "driver/gallery.h"
 #include "shop/offers/offer_type.h"
 #include "shop/premium/shop_page_type.h"

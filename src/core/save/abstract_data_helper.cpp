@@ -1,4 +1,4 @@
-#include "core/save/data_helper.h"
+#include "core/save/abstract_data_helper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,92 +22,95 @@ std::string Digest(const std::string& text) { return text.empty() ? text : Md5He
 
 }  // namespace
 
-DataHelper::DataHelper(std::unique_ptr<IDataContainer> container) : _container(std::move(container)) {
+AbstractDataHelper::AbstractDataHelper(std::unique_ptr<IDataContainer> container) : _container(std::move(container)) {
   for (SaveRecord& record : _container->GetData()) Remember(std::move(record));
 }
 
-DataHelper::~DataHelper() = default;
+AbstractDataHelper::~AbstractDataHelper() = default;
 
 template <class T>
-T DataHelper::Read(SaveTable table, std::string_view prefName) const {
+T AbstractDataHelper::Read(SaveTable table, std::string_view prefName) const {
   const SaveRecord* record = Get(table, prefName);
   return record != nullptr ? std::get<T>(record->value) : T{};
 }
 
 template <class T>
-T DataHelper::Write(SaveTable table, std::string_view prefName, T value) {
+T AbstractDataHelper::Write(SaveTable table, std::string_view prefName, T value) {
   SaveRecord record{table, std::string(prefName), value, {}};
   if (HasHash(table)) record.hash = Digest(record.prefName + ToText(value));
   Set(std::move(record));
   return value;
 }
 
-std::int64_t DataHelper::GetLong(std::string_view prefName) const {
+std::int64_t AbstractDataHelper::GetLong(std::string_view prefName) const {
   return Read<std::int64_t>(SaveTable::HashedLong, prefName);
 }
 
-std::int64_t DataHelper::SetLong(std::string_view prefName, std::int64_t value) {
+std::int64_t AbstractDataHelper::SetLong(std::string_view prefName, std::int64_t value) {
   return Write(SaveTable::HashedLong, prefName, value);
 }
 
-std::int64_t DataHelper::AppendLong(std::string_view prefName, std::int64_t value, std::int64_t min, std::int64_t max) {
+std::int64_t AbstractDataHelper::AppendLong(std::string_view prefName, std::int64_t value, std::int64_t min,
+                                            std::int64_t max) {
   return SetLong(prefName, MathA::Clamp(WrappingAdd(GetLong(prefName), value), min, max));
 }
 
-bool DataHelper::HasKey(std::string_view prefName) const { return Get(SaveTable::HashedLong, prefName) != nullptr; }
+bool AbstractDataHelper::HasKey(std::string_view prefName) const {
+  return Get(SaveTable::HashedLong, prefName) != nullptr;
+}
 
-double DataHelper::GetDouble(std::string_view prefName) const {
+double AbstractDataHelper::GetDouble(std::string_view prefName) const {
   // A damaged save or a cloud copy can hold what no arithmetic recovers from.
   const double value = Read<double>(SaveTable::HashedDouble, prefName);
   using Limits = std::numeric_limits<double>;
   return std::isnan(value) ? 0 : std::clamp(value, Limits::lowest(), Limits::max());
 }
 
-double DataHelper::SetDouble(std::string_view prefName, double value) {
+double AbstractDataHelper::SetDouble(std::string_view prefName, double value) {
   return Write(SaveTable::HashedDouble, prefName, value);
 }
 
-double DataHelper::AppendDouble(std::string_view prefName, double value, double min, double max) {
+double AbstractDataHelper::AppendDouble(std::string_view prefName, double value, double min, double max) {
   return SetDouble(prefName, MathA::Clamp(GetDouble(prefName) + value, min, max));
 }
 
-std::string DataHelper::GetString(std::string_view prefName) const {
+std::string AbstractDataHelper::GetString(std::string_view prefName) const {
   return Read<std::string>(SaveTable::HashedString, prefName);
 }
 
-void DataHelper::SetString(std::string_view prefName, std::string value) {
+void AbstractDataHelper::SetString(std::string_view prefName, std::string value) {
   Write(SaveTable::HashedString, prefName, std::move(value));
 }
 
-std::int64_t DataHelper::GetPrefLong(std::string_view prefName) const {
+std::int64_t AbstractDataHelper::GetPrefLong(std::string_view prefName) const {
   return Read<std::int64_t>(SaveTable::PrefLong, prefName);
 }
 
-void DataHelper::SetPrefLong(std::string_view prefName, std::int64_t value) {
+void AbstractDataHelper::SetPrefLong(std::string_view prefName, std::int64_t value) {
   Write(SaveTable::PrefLong, prefName, value);
 }
 
-std::int64_t DataHelper::AppendPrefLong(std::string_view prefName, std::int64_t value) {
+std::int64_t AbstractDataHelper::AppendPrefLong(std::string_view prefName, std::int64_t value) {
   return Write(SaveTable::PrefLong, prefName, WrappingAdd(GetPrefLong(prefName), value));
 }
 
-const SaveRecord* DataHelper::Get(SaveTable table, std::string_view prefName) const {
+const SaveRecord* AbstractDataHelper::Get(SaveTable table, std::string_view prefName) const {
   const Rows& rows = _tables[IndexOf(table)];
   const auto row = rows.find(prefName);
   return row != rows.end() ? &row->second : nullptr;
 }
 
-void DataHelper::Set(SaveRecord record) {
+void AbstractDataHelper::Set(SaveRecord record) {
   _container->Save(record);
   Remember(std::move(record));
 }
 
-void DataHelper::Delete(const SaveRecord& record) {
+void AbstractDataHelper::Delete(const SaveRecord& record) {
   _container->Delete(record);
   _tables[IndexOf(record.table)].erase(std::string(record.prefName));
 }
 
-SaveData DataHelper::GetData() const {
+SaveData AbstractDataHelper::GetData() const {
   SaveData data;
   for (const Rows& rows : _tables) {
     for (const auto& [key, record] : rows) data.push_back(record);
@@ -116,17 +119,17 @@ SaveData DataHelper::GetData() const {
   return data;
 }
 
-void DataHelper::ApplyData(const SaveData& data) {
+void AbstractDataHelper::ApplyData(const SaveData& data) {
   Clear();
   for (const SaveRecord& record : data) Set(record);
 }
 
-void DataHelper::Clear() {
+void AbstractDataHelper::Clear() {
   for (Rows& rows : _tables) rows.clear();
   _container->Clear();
 }
 
-void DataHelper::Remember(SaveRecord record) {
+void AbstractDataHelper::Remember(SaveRecord record) {
   SaveRecord& row = _tables[IndexOf(record.table)][record.prefName];
   row = std::move(record);
 }

@@ -17,11 +17,11 @@ class IDataContainer;
 /// The saved game: named values, read from memory and written to the container in the background.
 ///
 /// Each kind of value has keys of its own, and a missing key reads as 0 or the empty text.
-class DataHelper final {
+class AbstractDataHelper final {
  public:
   /// Reads every row of the container.
-  explicit DataHelper(std::unique_ptr<IDataContainer> container);
-  ~DataHelper();
+  explicit AbstractDataHelper(std::unique_ptr<IDataContainer> container);
+  ~AbstractDataHelper();
 
   std::int64_t GetLong(std::string_view prefName) const;
   std::int64_t SetLong(std::string_view prefName, std::int64_t value);
