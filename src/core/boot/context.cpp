@@ -6,7 +6,7 @@
 #include "core/analytics/amplitude_event_sender.h"
 #include "core/extensions/game_extension_utils.h"
 #include "core/rewards/owed_rewards.h"
-#include "core/save/sqlite_data_container.h"
+#include "core/save/data_container.h"
 #include "core/wallet/counter_manager.h"
 #include "core/wallet/counter_migration.h"
 
@@ -41,7 +41,7 @@ AmplitudeEventSender& Context::Analytics() { return Statics::Get<AmplitudeEventS
 
 void Context::OpenSave(const std::filesystem::path& file) {
   CloseSave();
-  OpenSave(std::make_unique<SqliteDataContainer>(file));
+  OpenSave(AbstractDataHelper::GetNewDataContainer(file));
 }
 
 void Context::OpenSave(std::unique_ptr<IDataContainer> container) {

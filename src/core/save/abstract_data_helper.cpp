@@ -6,6 +6,7 @@
 
 #include "core/math/math_a.h"
 #include "core/save/data_container.h"
+#include "core/save/sqlite_data_container.h"
 #include "engine/base/format.h"
 #include "platform/md5.h"
 
@@ -27,6 +28,10 @@ AbstractDataHelper::AbstractDataHelper(std::unique_ptr<IDataContainer> container
 }
 
 AbstractDataHelper::~AbstractDataHelper() = default;
+
+std::unique_ptr<IDataContainer> AbstractDataHelper::GetNewDataContainer(const std::filesystem::path& file) {
+  return std::make_unique<SqliteDataContainer>(file);
+}
 
 template <class T>
 T AbstractDataHelper::Read(SaveTable table, std::string_view prefName) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@ class AbstractDataHelper final {
   /// Reads every row of the container.
   explicit AbstractDataHelper(std::unique_ptr<IDataContainer> container);
   ~AbstractDataHelper();
+
+  /// The SQLite container of this file, with its tables made and its writer started.
+  static std::unique_ptr<IDataContainer> GetNewDataContainer(const std::filesystem::path& file);
 
   std::int64_t GetLong(std::string_view prefName) const;
   std::int64_t SetLong(std::string_view prefName, std::int64_t value);
