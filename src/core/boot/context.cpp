@@ -8,7 +8,7 @@
 #include "core/rewards/owed_rewards.h"
 #include "core/save/data_container.h"
 #include "core/wallet/counter_manager.h"
-#include "core/wallet/counter_migration.h"
+#include "core/wallet/counter_migration_service.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -61,7 +61,7 @@ void Context::ReplaceSave(const SaveData& data) {
 }
 
 void Context::ReinitializeServices() {
-  MigrateCountersToNewDatabaseKeys(DataHelper());
+  CounterMigrationService::TryMigrate(DataHelper());
   Features().Reload();
   OnSaveReplaced().Invoke();
 }

@@ -1,4 +1,4 @@
-#include "core/wallet/counter_migration.h"
+#include "core/wallet/counter_migration_service.h"
 
 #include <utility>
 
@@ -22,12 +22,16 @@ constexpr std::pair<CounterType, const char*> kOldKeys[] = {
     {CounterType::MINED_RUBIES, "PlayerState_mined_rubies"},
 };
 
-}  // namespace
-
 void MigrateCountersToNewDatabaseKeys(AbstractDataHelper& store) {
-  if (store.GetLong(kStatusKey) == 1) return;
   for (const auto& [type, oldKey] : kOldKeys)
     store.SetDouble(CounterManager::GetBalanceKey(type), store.GetDouble(oldKey));
+}
+
+}  // namespace
+
+void CounterMigrationService::TryMigrate(AbstractDataHelper& store) {
+  if (store.GetLong(kStatusKey) == 1) return;
+  MigrateCountersToNewDatabaseKeys(store);
   store.SetLong(kStatusKey, 1);
 }
 
