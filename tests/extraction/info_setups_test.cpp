@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/content/data.h"
 #include "engine/text/localization.h"
+#include "extraction/container_views/home_containers_prefabs_container.h"
 #include "extraction/containers/home_container_info_setups.h"
 #include "extraction/containers/home_containers_container.h"
 #include "extraction/machines/machine_info_setups.h"
@@ -47,6 +49,17 @@ TEST(InfoSetups, EquipmentShowsTheFactorsThatItHas) {
     EXPECT_FLOAT_EQ(ShownValue(setup, BarrelEffect::Capacity), barrel.volumeMultiplier) << setup.nameKey.Name();
     EXPECT_FLOAT_EQ(ShownValue(setup, BarrelEffect::Speed), barrel.extractionMultiplier) << setup.nameKey.Name();
   }
+}
+
+TEST(InfoSetups, OnlyTheRobotBarrelHasATemplateOfItsOwnAndNoneIsMissing) {
+  const auto& templates = Data::Get<HomeContainersPrefabsContainer>("extraction/barrel_templates");
+  for (const HomeContainer& barrel : HomeContainersContainer::GetAll()) {
+    const Template* source = templates.GetBarrelReference(barrel.type);
+    ASSERT_NE(source, nullptr) << EnumName(barrel.type);
+    EXPECT_EQ(source->Name(),
+              barrel.type == HomeContainerType::AUTO ? "extraction/auto_barrel" : "extraction/home_barrel");
+  }
+  EXPECT_EQ(templates.GetBarrelReference(HomeContainerType::NONE), nullptr);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace Korvane::Gushmore {
 
 GUSHMORE_COMPONENT(HomeContainerViewController);
 
-void HomeContainerViewController::Declare(Fields& fields) { fields("barrel", _barrel)("autoBarrel", _autoBarrel); }
+void HomeContainerViewController::Declare(Fields& fields) { fields("prefabsContainer", _prefabsContainer); }
 
 void HomeContainerViewController::OnEnable() {
   ShowActiveBarrel();
@@ -27,11 +27,13 @@ void HomeContainerViewController::ShowActiveBarrel() {
   _containerView = nullptr;
   _barrelCreated = false;
   _load.Stop();
-  _load = BarrelTemplate().LoadAsync({this, &HomeContainerViewController::PlaceBarrel});
+  // A kind without a template shows no barrel.
+  if (const Template* barrel = _prefabsContainer->GetBarrelReference(kind))
+    _load = barrel->LoadAsync({this, &HomeContainerViewController::PlaceBarrel});
 }
 
 void HomeContainerViewController::PlaceBarrel() {
-  _containerView = BarrelTemplate().Instantiate<HomeContainerView>(this);
+  _containerView = _prefabsContainer->GetBarrelReference(_type)->Instantiate<HomeContainerView>(this);
   _containerView->SetKind(_type);
   BarrelLoaded.Invoke();
   _barrelCreated = true;

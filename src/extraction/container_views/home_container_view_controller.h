@@ -3,6 +3,7 @@
 #include "engine/base/event.h"
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
+#include "extraction/container_views/home_containers_prefabs_container.h"
 #include "extraction/containers/home_container_type.h"
 
 namespace Korvane::Gushmore {
@@ -26,10 +27,8 @@ class HomeContainerViewController final : public Component {
 
   void ShowActiveBarrel();
   void PlaceBarrel();
-  const Template& BarrelTemplate() const { return _type == HomeContainerType::AUTO ? _autoBarrel : _barrel; }
 
-  Template _barrel;
-  Template _autoBarrel;
+  Asset<HomeContainersPrefabsContainer> _prefabsContainer;
   HomeContainerType _type = HomeContainerType::NONE;
   Ref<HomeContainerView> _containerView;
   Job _load;
