@@ -23,6 +23,7 @@ GUSHMORE_COMPONENT(LocationUpgradeItemView);
 void LocationUpgradeItemView::Declare(Fields& fields) {
   UpgradeItemView::Declare(fields);
   fields("bonuses", _bonuses)("speed", _speed)("volume", _volume)("extraction", _extraction);
+  fields("paleWhenBought", _paleWhenBought);
 }
 
 void LocationUpgradeItemView::Setup(const LocationUpgrade& upgrade, LocationType location, int position, Action onBuy) {
@@ -37,7 +38,7 @@ void LocationUpgradeItemView::Setup(const LocationUpgrade& upgrade, LocationType
   const bool forSale = LocationUpgradeUtils::CanBuy(upgrade);
   ShowLocked(forSale && !LocationUpgradeUtils::IsUnlocked(upgrade));
   GetButton().SetActive(forSale);
-  Self().SetAlpha(forSale ? 1 : kBoughtAlpha);
+  _paleWhenBought->SetAlpha(forSale ? 1 : kBoughtAlpha);
 }
 
 const LocationUpgrade& LocationUpgradeItemView::GetUpgrade() const { return LocationUpgradesContainer::Get(_type); }

@@ -21,6 +21,8 @@ class LocationUpgradeItemView final : public UpgradeItemView {
   void ShowBonuses(const LocationUpgrade& upgrade);
 
   Ref<Object> _bonuses;
+  /// Pales once a one-time upgrade is bought; the words stay readable.
+  Ref<Object> _paleWhenBought;
   Ref<CaracteristicsItem> _speed;
   Ref<CaracteristicsItem> _volume;
   Ref<CaracteristicsItem> _extraction;

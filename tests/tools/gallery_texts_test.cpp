@@ -1,0 +1,116 @@
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+#include "driver/gallery.h"
+#include "engine/inspect/inspector.h"
+#include "engine/render/draw_order.h"
+#include "engine/text/text.h"
+
+namespace Korvane::Gushmore {
+namespace {
+
+/// A text of a gallery's screen, as the player sees it.
+struct Seen {
+  std::string path;
+  std::string text;
+  /// Its colour times the alphas of its object and those above it.
+  Color color;
+};
+
+// The darker of the two creams, under rows.
+constexpr Color kCreamRow{0xfb / 255.0F, 0xe7 / 255.0F, 0xbd / 255.0F};
+// What large words need against their ground to be read at arm's length.
+constexpr double kLargeTextContrast = 3;
+
+double Luminance(const Color& color) {
+  const auto linear = [](float channel) {
+    return channel <= 0.04045F ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+/// Of words in this colour, faded by its alpha, on the cream of a row.
+double ContrastOnCream(const Color& color) {
+  const Color shown = color * color.a + kCreamRow * (1 - color.a);
+  const double words = Luminance(shown);
+  const double ground = Luminance(kCreamRow);
+  return (std::max(words, ground) + 0.05) / (std::min(words, ground) + 0.05);
+}
+
+class GalleryTextsTest : public GameTest {
+ protected:
+  void Open(const std::string& name, const std::string& language = "en") {
+    const std::vector<GalleryEntry> entries = Gallery::Entries();
+    const auto entry = std::ranges::find(entries, name, &GalleryEntry::name);
+    ASSERT_NE(entry, entries.end()) << name;
+    options.launch.language = language;
+    Gallery::Enter(*this, *entry, options);
+    if (entry->open) {
+      Wait(Gallery::kSettlingSeconds);
+      entry->open(*this);
+    }
+    Wait(Gallery::kSettlingSeconds);
+  }
+
+  /// Every visible text whose path ends in names that match `pattern`.
+  static std::vector<Seen> Texts(const std::string& pattern) {
+    const std::regex ending("(^|/)" + pattern + "$");
+    std::vector<std::string> paths;
+    for (const VisibleText& text : Inspector::Texts()) {
+      if (std::regex_search(text.path, ending)) paths.push_back(text.path);
+    }
+    std::vector<Seen> seen;
+    for (const Placement& placement : CollectInDrawOrder()) {
+      Text* const text = placement.object->Get<Text>().Get();
+      if (text == nullptr || std::ranges::count(paths, placement.object->Path()) == 0) continue;
+      // Rows share their paths; a hidden one is not shown.
+      const float alpha = text->Alpha() * placement.context.alpha;
+      if (alpha <= 0) continue;
+      seen.push_back({placement.object->Path(), text->PlainText(), text->GetColor().WithAlpha(alpha)});
+    }
+    return seen;
+  }
+};
+
+struct Shown {
+  const char* entry;
+  const char* language;
+  /// Patterns for the ends of the paths of its texts.
+  std::vector<std::string> texts;
+};
+
+void PrintTo(const Shown& screen, std::ostream* out) { *out << screen.entry << " in " << screen.language; }
+
+class InkOnCreamTest : public GalleryTextsTest, public testing::WithParamInterface<Shown> {};
+
+TEST_P(InkOnCreamTest, WordsOnCreamAreDarkAndSolid) {
+  Open(GetParam().entry, GetParam().language);
+  for (const std::string& pattern : GetParam().texts) {
+    const std::vector<Seen> seen = Texts(pattern);
+    EXPECT_FALSE(seen.empty()) << pattern;
+    for (const Seen& text : seen) {
+      EXPECT_GE(ContrastOnCream(text.color), kLargeTextContrast) << text.path << ": " << text.text;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, InkOnCreamTest,
+    testing::Values(Shown{"chests_inventory", "en", {"inventory/.+/title"}},
+                    Shown{"chests_slots", "ru", {"slots/rows/\\w+/title"}}, Shown{"tasks_list", "en", {"done"}},
+                    Shown{"holiday_pass_first", "en", {"free", "vip/label"}},
+                    Shown{"bank_deal_tripled", "en", {"oil/amounts/amount", "income/amounts/amount", "bonus"}},
+                    Shown{"shop_item_diamonds", "en", {"itemName", "free"}},
+                    Shown{"shop_item_silver_set", "ru", {"itemName", "row\\d/amount"}},
+                    Shown{"upgrades_bought", "en", {"row/title", "row/description"}}));
+
+TEST_F(GalleryTextsTest, TheBoughtKitStillSaysWhatItGivesAtFullStrength) {
+  Open("shop_page_kits");
+  const std::vector<Seen> seen = Texts("kitsPage/\\w+Kit/label");
+  ASSERT_FALSE(seen.empty());
+  for (const Seen& text : seen) EXPECT_EQ(text.color.a, 1) << text.path << ": " << text.text;
+}
+
+}  // namespace
+}  // namespace Korvane::Gushmore
