@@ -5,6 +5,7 @@
 #include "driver/gallery.h"
 #include "engine/inspect/inspector.h"
 #include "engine/render/draw_order.h"
+#include "engine/scene/screen.h"
 #include "engine/text/text.h"
 
 namespace Korvane::Gushmore {
@@ -16,12 +17,19 @@ struct Seen {
   std::string text;
   /// Its colour times the alphas of its object and those above it.
   Color color;
+  /// The size to which it shrinks for words that do not fit, in canvas units: pixels on a screen 720 wide.
+  float smallest = 0;
 };
 
 // The darker of the two creams, under rows.
 constexpr Color kCreamRow{0xfb / 255.0F, 0xe7 / 255.0F, 0xbd / 255.0F};
 // What large words need against their ground to be read at arm's length.
 constexpr double kLargeTextContrast = 3;
+constexpr float kSmallestText = 22;
+// Of the conversion to pixels.
+constexpr float kRounding = 0.01F;
+// Letters in a line longer than any label.
+constexpr std::size_t kSqueezed = 200;
 
 double Luminance(const Color& color) {
   const auto linear = [](float channel) {
@@ -67,9 +75,20 @@ class GalleryTextsTest : public GameTest {
       // Rows share their paths; a hidden one is not shown.
       const float alpha = text->Alpha() * placement.context.alpha;
       if (alpha <= 0) continue;
-      seen.push_back({placement.object->Path(), text->PlainText(), text->GetColor().WithAlpha(alpha)});
+      seen.push_back({placement.object->Path(), text->PlainText(), text->GetColor().WithAlpha(alpha), Smallest(*text)});
     }
     return seen;
+  }
+
+ private:
+  /// Squeezes a line that fits no label into it, and gives the label back its words.
+  static float Smallest(Text& text) {
+    const std::string words = text.GetText();
+    text.SetText(std::string(kSqueezed, 'W'));
+    const Rect bounds = text.Bounds();
+    const float smallest = std::abs(Screen::ToPixel(bounds.max).y - Screen::ToPixel(bounds.min).y);
+    text.SetText(words);
+    return smallest;
   }
 };
 
@@ -111,6 +130,28 @@ TEST_F(GalleryTextsTest, TheBoughtKitStillSaysWhatItGivesAtFullStrength) {
   ASSERT_FALSE(seen.empty());
   for (const Seen& text : seen) EXPECT_EQ(text.color.a, 1) << text.path << ": " << text.text;
 }
+
+class SmallestTextTest : public GalleryTextsTest, public testing::WithParamInterface<Shown> {};
+
+TEST_P(SmallestTextTest, EvenAtItsSmallestACaptionIsTwentyTwoUnitsHigh) {
+  Open(GetParam().entry, GetParam().language);
+  for (const std::string& pattern : GetParam().texts) {
+    const std::vector<Seen> seen = Texts(pattern);
+    EXPECT_FALSE(seen.empty()) << pattern;
+    for (const Seen& text : seen) EXPECT_GE(text.smallest, kSmallestText - kRounding) << text.path << ": " << text.text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SmallestTextTest,
+                         testing::Values(Shown{"upgrades_pump", "ru", {"buy/caption", "level/label"}},
+                                         Shown{"big_city_city_0", "ru", {"city_level", "income", "per_day"}},
+                                         Shown{"settings_with_links",
+                                               "en",
+                                               {"contactUsButton/label", "vkButton/label", "instaButton/label",
+                                                "youtubeButton/label", "facebookButton/label"}},
+                                         Shown{"tutorial_professor", "ru", {"skipHint/label"}},
+                                         Shown{"casino_slots", "en", {"payout/label"}},
+                                         Shown{"tasks_list", "ru", {"takeLabel"}}));
 
 }  // namespace
 }  // namespace Korvane::Gushmore
