@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "core/boot/context.h"
@@ -7,6 +8,7 @@
 #include "core/save/abstract_data_helper.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/base/preferences.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
 #include "shop/notifications/notification_utils.h"
 #include "support/game_test.h"
@@ -115,6 +117,21 @@ TEST_F(SettingsTest, OnlyLinksThatAreSetShowAndTheSignInFollows) {
   Wait(0.2);
   EXPECT_TRUE(CanTap("logout"));
   EXPECT_FALSE(CanTap("login"));
+}
+
+TEST_F(SettingsTest, EveryLinkHasAPictureOfItsOwnAndTheWidthOfTheOthers) {
+  UseSettings(R"({"contact_mail": "help@example.org", "vk_url": "https://example.org/1",
+      "instagram_url": "https://example.org/2", "youtube_url": "https://example.org/3",
+      "facebook_url": "https://example.org/4"})");
+  Play();
+  OpenSettings();
+  // Sign in and sign out wear the hard hat.
+  std::set<std::string> pictures{"settings/player"};
+  for (const char* link : {"contactUsButton", "vkButton", "instaButton", "youtubeButton", "facebookButton"}) {
+    EXPECT_NEAR(Controls(link).at(0).rect.Size().x, Controls("contactUsButton").at(0).rect.Size().x, 0.1) << link;
+    const Ref<Object> icon = Scenes::FindNamed(link)->Find("icon");
+    EXPECT_TRUE(pictures.insert(icon->Get<Image>()->GetSprite().Name()).second) << link;
+  }
 }
 
 TEST_F(SettingsTest, RatingNeedsAStarAndEveryOtherWayOutPostpones) {
