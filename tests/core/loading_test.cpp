@@ -6,6 +6,7 @@
 #include "core/wallet/counter_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/preferences.h"
+#include "engine/inspect/inspector.h"
 #include "support/game_test.h"
 
 namespace Korvane::Gushmore {
@@ -14,6 +15,8 @@ namespace {
 using testing::EndsWith;
 
 constexpr const char* kConsentKey = "GdprService.GDPR:0.0.1";
+constexpr float kTitleSize = 42;
+constexpr float kBadgeClearance = 30;
 
 class LoadingTest : public GameTest {
  protected:
@@ -24,6 +27,13 @@ class LoadingTest : public GameTest {
   }
 
   static double Money() { return Context::Wallet().GetCounterValue(CounterType::MONEY); }
+
+  static Rect TextRect(const std::string& name) {
+    for (const VisibleText& text : Inspector::Texts()) {
+      if (("/" + text.path).ends_with("/" + name)) return text.rect;
+    }
+    throw DriverError("no text " + name);
+  }
 };
 
 TEST_F(LoadingTest, NothingStartsBeforeConsentAndHomeFollowsFourSecondsAfterIt) {
@@ -46,6 +56,19 @@ TEST_F(LoadingTest, NothingStartsBeforeConsentAndHomeFollowsFourSecondsAfterIt) 
   Restart();
   EXPECT_EQ(Context::DataHelper().GetString("PLAYER_ID"), "kept");
   EXPECT_EQ(Money(), 4321);
+}
+
+TEST_F(LoadingTest, TheConsentPanelSetsItsAnswersAlikeAndItsTitleClearOfTheLanguageBadge) {
+  options.launch.language = "ru";
+  Start();
+  UntilDialog("GdprView");
+  Wait(0.3);
+  EXPECT_EQ(Controls("decline").at(0).rect.Size(), Controls("accept").at(0).rect.Size());
+  EXPECT_EQ(TextRect("decline/face/label").Size().y, TextRect("accept/face/label").Size().y);
+  // Unshrunk, and with the panel plainly showing between the ribbon and the badge.
+  EXPECT_EQ(TextRect("ribbon/title").Size().y, kTitleSize);
+  const Rect ribbon = Inspector::PixelRect(*Scenes::FindNamed("GDPR/panel/ribbon"));
+  EXPECT_GE(Controls("language").at(0).rect.min.x - ribbon.max.x, kBadgeClearance);
 }
 
 TEST_F(LoadingTest, DecliningQuitsAndOnlyAnAcceptanceSkipsThePanel) {
