@@ -4,6 +4,9 @@
 #include "core/reset/progress_reset_utils.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/inspect/inspector.h"
+#include "engine/scene/screen.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "locations/city/city_balance.h"
@@ -280,5 +283,28 @@ TEST_F(MapTest, OneSpotlightShowsAtATime) {
 }
 
 }  // namespace
+
+TEST_F(MapTest, TheAsteroidsCaptionsStandInLabelBoxesWellInsideTheScreen) {
+  constexpr float kMargin = 24;
+  for (const char* language : {"en", "ru"}) {
+    options.launch.language = language;
+    Play("late", "map");
+    The<ScrollView>().SetVerticalPosition(1);
+    Wait(1);
+    for (const char* term : {"map_colony", "map_freighter"}) {
+      const std::vector<VisibleText> texts = Inspector::Texts();
+      const auto shown = std::ranges::find(texts, term, &VisibleText::term);
+      ASSERT_NE(shown, texts.end()) << term;
+      const Ref<Object> box = Scenes::FindNamed(shown->path)->Parent();
+      const Ref<Image> plate = box->Get<Image>();
+      ASSERT_TRUE(plate) << term;
+      EXPECT_EQ(plate->GetSprite().Name(), "kit/bubble") << term;
+      const Rect rect = Inspector::PixelRect(*box);
+      EXPECT_GE(rect.min.x, kMargin) << term << " in " << language;
+      EXPECT_LE(rect.max.x, Screen::PixelSize().x - kMargin) << term << " in " << language;
+    }
+    Quit();
+  }
+}
 
 }  // namespace Korvane::Gushmore
