@@ -1,5 +1,6 @@
 #include "core/boot/context.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/inspect/inspector.h"
 #include "extraction/machines/machine_utils.h"
 #include "progression/constructor/constructor_utils.h"
 #include "progression/forge/forge_scroll.h"
@@ -108,6 +109,17 @@ TEST_F(ForgeSceneTest, TheStripSettlesOnThePartThatIsForged) {
   Tap(middle + Vec2{148, 0});
   Press("start");
   EXPECT_EQ(ForgeUtils::GetCurrentConstructorPart().part, PART_03);
+}
+
+TEST_F(ForgeSceneTest, TheChosenPartStandsMidwayOnAShelfOfThreePlacesBetweenTheArrows) {
+  constexpr float kPlaces = 3 * 132 + 2 * 16;
+  Play("mid", "forge");
+  Press("order");
+  const float chosen = Controls("detail").at(0).rect.Centre().x;
+  const Rect shelf = Inspector::PixelRect(*Scenes::FindNamed("shelf"));
+  EXPECT_NEAR(shelf.Centre().x, chosen, 0.5);
+  EXPECT_GE(shelf.Size().x, kPlaces);
+  EXPECT_NEAR(chosen - Controls("previousPart").at(0).rect.max.x, Controls("nextPart").at(0).rect.min.x - chosen, 0.5);
 }
 
 TEST_F(ForgeSceneTest, OwningEveryPumpCompletesTheForgingTask) {
