@@ -3,6 +3,7 @@
 #include "core/messaging/messenger.h"
 #include "engine/content/content.h"
 #include "engine/text/text.h"
+#include "support/engine_test.h"
 #include "support/game_test.h"
 #include "ui/choosers/choose_count_dialog.h"
 #include "ui/dialogs/beautiful_three_button_dialog.h"
@@ -187,6 +188,43 @@ TEST_F(DialogsTest, TheValueLineStaysUnlessTheStyleIsNoneAndStandsInPlaceAtOnce)
 
   dialog = Layer().ShowBeautifulTwoButtonsDialog(Style::MONEY, {}, "tint", "kit_wait", std::string(), nullptr);
   EXPECT_TRUE(valueLine(dialog)->IsActive());
+}
+
+TEST_F(DialogsTest, StyleNonePlacesTitleAndMessageWhereTheirFrameHoldsThem) {
+  const auto title = [](const Ref<BeautifulThreeButtonDialog>& dialog) { return dialog->TxtTitle()->GetObject(); };
+  const auto message = [](const Ref<BeautifulThreeButtonDialog>& dialog) { return dialog->TxtMessage()->GetObject(); };
+  const auto onRibbon = [&title](const Ref<BeautifulThreeButtonDialog>& dialog) {
+    return title(dialog)->Position() - dialog->GetObject()->Find("ribbon")->WorldRect().Centre();
+  };
+  const auto offCentre = [&message](const Ref<BeautifulThreeButtonDialog>& dialog) {
+    return message(dialog)->Position() - message(dialog)->Parent()->WorldRect().Centre();
+  };
+  const auto styled = Layer().ShowBeautifulTwoButtonsDialog(Style::MONEY, {}, "exit", "exit_message", 1, nullptr);
+  Frames();
+  const Vec2 titleOnItsRibbon = onRibbon(styled);
+  EXPECT_THAT(offCentre(styled), IsAt(0, 0));
+  styled->Hide();
+  Frames();
+
+  const auto warning = Layer().ShowBeautifulTwoButtonsDialog(Style::NONE, "exit", "exit_message", nullptr);
+  for (int frames : {0, 1}) {
+    Frames(frames);
+    EXPECT_THAT(title(warning)->LocalPosition(), IsAt(0, 217));
+    EXPECT_THAT(message(warning)->LocalPosition(), IsAt(0, 20));
+  }
+  EXPECT_THAT(onRibbon(warning), IsAt(titleOnItsRibbon.x, titleOnItsRibbon.y));
+  EXPECT_THAT(offCentre(warning), IsAt(0, 0));
+
+  // The form with a title icon only puts the message at the world's origin, and no layout moves it on.
+  warning->Setup(Style::MONEY, {});
+  EXPECT_THAT(message(warning)->Position(), IsAt(0, 0));
+  const Vec2 placed = message(warning)->LocalPosition();
+  Frames();
+  EXPECT_THAT(message(warning)->LocalPosition(), IsAt(placed.x, placed.y));
+  title(warning)->SetLocalPosition({0, 0});
+  warning->Setup(Style::NONE, {});
+  EXPECT_THAT(title(warning)->LocalPosition(), IsAt(0, 217));
+  EXPECT_THAT(message(warning)->LocalPosition(), IsAt(0, 20));
 }
 
 TEST_F(DialogsTest, ANoteGetsItsFullTimeAndStopsNoOtherRoutine) {

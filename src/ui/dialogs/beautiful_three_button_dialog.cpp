@@ -5,6 +5,13 @@
 #include "engine/widgets/layout.h"
 
 namespace Korvane::Gushmore {
+namespace {
+
+// Without a picture and a value line the title and the message take these places in their frame.
+constexpr Vec2 kPlainTitlePlace{0, 217};
+constexpr Vec2 kPlainMessagePlace{0, 20};
+
+}  // namespace
 
 GUSHMORE_COMPONENT(BeautifulThreeButtonDialog);
 
@@ -35,6 +42,7 @@ BeautifulThreeButtonDialog& BeautifulThreeButtonDialog::Setup(Style style, const
 }
 
 BeautifulThreeButtonDialog& BeautifulThreeButtonDialog::Setup(Style style, const Sprite& titleIcon) {
+  TxtMessage()->GetObject()->SetPosition({0, 0});
   SetupCommon(style, titleIcon);
   return *this;
 }
@@ -49,6 +57,9 @@ void BeautifulThreeButtonDialog::SetupCommon(Style style, const Sprite& titleIco
     Title()->SetColor(row.titleTextColor);
     _valueIcon->SetSprite(row.valueIcon);
     _valueText->SetColor(row.valueTextColor);
+  } else {
+    TxtMessage()->GetObject()->SetLocalPosition(kPlainMessagePlace);
+    Title()->GetObject()->SetLocalPosition(kPlainTitlePlace);
   }
   RebuildValueLine();
 }

@@ -19,7 +19,7 @@ class BeautifulThreeButtonDialog final : public ThreeButtonDialog {
                                     float messageSize);
   /// Shows `valueText` as it is; `isOne` takes the negative button away.
   BeautifulThreeButtonDialog& Setup(Style style, const std::string& valueText, const Sprite& titleIcon, bool isOne);
-  /// Leaves the value line's text as it is.
+  /// Leaves the value line's text as it is, and starts the message from the world's origin.
   BeautifulThreeButtonDialog& Setup(Style style, const Sprite& titleIcon);
 
  private:
