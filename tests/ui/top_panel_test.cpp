@@ -78,18 +78,31 @@ TEST_F(TopPanelTest, ASecondFingerCancelsATap) {
   EXPECT_TRUE(HasDialog("StatisticsDialog"));
 }
 
-TEST_F(TopPanelTest, TheTasksButtonWaitsForItsOwnFeature) {
-  Play("early", "desert", [] {
+TEST_F(TopPanelTest, TheTasksButtonListensForTheFirstFeatureOnlyUntilTheNextScene) {
+  const auto closeBoth = [] {
     SetFeature(GameExtensionType::EXTENSION_TASKS, false);
     SetFeature(GameExtensionType::EXTENSION_CHESTS, false);
+  };
+  Play("early", "desert", [closeBoth] {
+    closeBoth();
     LocationUtils::SetVisits(LocationType::DESERT, 2);
   });
-  EXPECT_FALSE(CanTap("chestsButton"));
+  EXPECT_FALSE(CanTap("tasksButton"));
+  SetFeature(GameExtensionType::EXTENSION_TASKS, true);
+  Wait(0.6);
+  Tap("tasksButton");
+  EXPECT_TRUE(HasDialog("TasksListDialog"));
+
+  closeBoth();
+  LoadScene("desert");
+  Wait(0.6);
   SetFeature(GameExtensionType::EXTENSION_CHESTS, true);
   Wait(0.6);
   EXPECT_TRUE(CanTap("chestsButton"));
-  EXPECT_FALSE(CanTap("tasksButton"));
   SetFeature(GameExtensionType::EXTENSION_TASKS, true);
+  Wait(0.6);
+  EXPECT_FALSE(CanTap("tasksButton"));
+  LoadScene("home");
   Wait(0.6);
   EXPECT_TRUE(CanTap("tasksButton"));
 }

@@ -135,13 +135,14 @@ void CommonTopPanelController::SetupTasks() {
   Messenger::AddListener(MessengerKeys::GAME_EXTENSIONS_CHANGED, this, &CommonTopPanelController::SetupTaskButton);
 }
 
+// Only the first change of any feature in this visit can open the button; a later visit looks afresh.
 void CommonTopPanelController::SetupTaskButton(const Bundle& bundle) {
+  Messenger::RemoveListeners(MessengerKeys::GAME_EXTENSIONS_CHANGED, this);
   if (bundle.Get<GameExtensionType>(MessengerKeys::EXTENSION) != GameExtensionType::EXTENSION_TASKS ||
       !bundle.Get<bool>(MessengerKeys::STATE))
     return;
   _tasksButton->SetInteractable(true);
   _tasksButton->GetObject()->SetAlpha(1);
-  Messenger::RemoveListeners(MessengerKeys::GAME_EXTENSIONS_CHANGED, this);
 }
 
 void CommonTopPanelController::SetupShop() {
