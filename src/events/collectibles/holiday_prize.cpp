@@ -8,6 +8,7 @@ GUSHMORE_COMPONENT(HolidayPrize);
 
 void HolidayPrize::Setup(HolidayType holidayType, const Sprite& sprite, Action onClick) {
   _renderer->SetSprite(sprite);
+  SetActive(true);
   _holidayType = holidayType;
   _onClick = std::move(onClick);
 }

@@ -136,6 +136,13 @@ TEST_F(FestivitiesTest, HalloweenBringsPumpkinsAGhostAndBats) {
   EXPECT_EQ(holder.LocationType(), LocationType::WAR);
   ASSERT_TRUE(holder.GetPrize());
   EXPECT_EQ(holder.GetPrize()->GetObject()->Parent(), holder.GetObject()) << "its prize is made as it wakes";
+  EXPECT_FALSE(CanTap("prizeHolder/prize")) << "nothing shows before it is set up";
+  int prizeTaps = 0;
+  holder.GetPrize()->Setup(HALLOWEEN, PrizesIcons::Of(PrizeType::Halloween), {holder.GetPrize(), [&] { ++prizeTaps; }});
+  EXPECT_EQ(holder.GetPrize()->GetObject()->Get<SpriteRenderer>()->GetSprite(), PrizesIcons::Of(PrizeType::Halloween));
+  Tap("prizeHolder/prize");
+  Tap("prizeHolder/prize");
+  EXPECT_EQ(prizeTaps, 1);
 
   const Ref<Object> bats = Scenes::FindNamed("halloween/bats");
   Wait(9.9);
