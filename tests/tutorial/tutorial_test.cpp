@@ -5,6 +5,7 @@
 #include "core/save/abstract_data_helper.h"
 #include "core/sessions/constants.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/base/log.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/image.h"
 #include "extraction/machine_views/machine_view.h"
@@ -21,6 +22,7 @@
 #include "tutorial/pointers/tutorial_blackout.h"
 #include "tutorial/pointers/tutorial_button.h"
 #include "tutorial/pointers/tutorial_factories.h"
+#include "tutorial/pointers/tutorial_hand.h"
 #include "tutorial/scripted_player.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 
@@ -347,6 +349,14 @@ TEST_F(TutorialTest, AnArrowInTheWorldStandsStillAndGoesWithItsStepEvenWhileHidd
   Messenger::Broadcast(MessengerKeys::TUTOR_COMPLETED, Bundle().Set(MessengerKeys::TASK_NAME, MEET_WITH_X2));
   Frames();
   EXPECT_FALSE(arrow);
+}
+
+TEST_F(TutorialTest, AnArrowOrAFingerWithNothingToDrawIsATemplateError) {
+  Play();
+  Object::Create("arrow")->Add<TutorialArrow>();
+  Object::Create("finger")->Add<TutorialHand>();
+  EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre("arrow (TutorialArrow): WHAT ARE FUCK IS IT?",
+                                                      "finger (TutorialHand): WHAT ARE FUCK IS IT?"));
 }
 
 TEST_F(TutorialTest, InChinaTheShopLessonIsPassedOver) {

@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/image.h"
+#include "tutorial/pointers/tutorial_hand.h"
 
 namespace Korvane::Gushmore {
 
@@ -20,8 +21,7 @@ GUSHMORE_COMPONENT(TutorialArrow);
 void TutorialArrow::Awake() {
   StepVisual::Awake();
   _uiArrow = static_cast<bool>(Get<Image>());
-  if (!_uiArrow && !Get<SpriteRenderer>())
-    throw std::logic_error("A tutorial arrow needs an Image or a SpriteRenderer");
+  if (!_uiArrow && !Get<SpriteRenderer>()) throw std::logic_error(kNothingToDrawError);
 }
 
 void TutorialArrow::PointAt(const Ref<Object>& target, const ArrowData& placement) {

@@ -9,8 +9,7 @@ namespace Korvane::Gushmore {
 GUSHMORE_COMPONENT(TutorialHand);
 
 void TutorialHand::Awake() {
-  if (!Self().GetInChildren<SpriteGraphic>(Search::All))
-    throw std::logic_error("A tutorial hand needs an Image or a SpriteRenderer");
+  if (!Self().GetInChildren<SpriteGraphic>(Search::All)) throw std::logic_error(kNothingToDrawError);
 }
 
 }  // namespace Korvane::Gushmore
