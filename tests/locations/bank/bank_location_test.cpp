@@ -16,15 +16,20 @@
 #include "core/grants/game_balance_utils.h"
 #include "core/premium/prem_purchase_utils.h"
 #include "engine/input/hit_test.h"
+#include "engine/inspect/inspector.h"
 #include "engine/render/sprite_graphic.h"
 #include "engine/render/sprite_opacity.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "locations/bank/bank_test.h"
 #include "locations/bank/bank_utils.h"
 #include "locations/bank/cash_box.h"
+#include "locations/table/location_type.h"
 #include "support/adverts.h"
+#include "tutorial/characters/tutorial_person_controller.h"
+#include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -209,6 +214,28 @@ TEST_F(BankLocationTest, TheBankersFriendTakesNoTapBesideHer) {
   const HitTest test;
   EXPECT_EQ(PressTarget(test.At(*solid)), person);
   EXPECT_NE(PressTarget(test.At(*clear)), person) << "a tap beside her must reach the bank";
+}
+
+TEST_F(BankLocationTest, TheBankersFriendLeavesTheWindowsServicesAndButtonsInSight) {
+  for (const Vec2 size : {Vec2{720, 1280}, Vec2{720, 1600}}) {
+    SCOPED_TRACE(size.y);
+    options.size = size;
+    Enter();
+    Gushmore::Dialogs().ShowTutorialDialog(LocationType::BANK, "bank_better_price_message", 72, nullptr, 0);
+    Wait(0.6);
+    std::vector<Ref<Object>> inSight{Scenes::FindNamed("window1/booth"), Scenes::FindNamed("window2/booth"),
+                                     Scenes::FindNamed("window3/booth")};
+    for (const auto& button : Scenes::FindAll<Button>()) {
+      if (!button->GetObject()->GetInParents<TutorialPersonController>()) inSight.push_back(button->GetObject());
+    }
+    for (const char* part : {"person/picture", "person/cloud"}) {
+      const Rect her = Inspector::PixelRect(*Scenes::FindNamed(part));
+      for (const auto& object : inSight) {
+        const Vec2 shared = her.Intersection(Inspector::PixelRect(*object)).Size();
+        EXPECT_FALSE(shared.x > 0 && shared.y > 0) << part << " over " << object->Path();
+      }
+    }
+  }
 }
 
 TEST_F(BankLocationTest, AVideoPaysATenthOfADiamond) {
