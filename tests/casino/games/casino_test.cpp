@@ -3,6 +3,7 @@
 
 #include "casino/betting/make_bet_dialog.h"
 #include "casino/bugs/bug_runner.h"
+#include "casino/slots/slots_dialog.h"
 #include "casino/slots/slots_reel.h"
 #include "casino/slots/slots_utils.h"
 #include "casino/wallet/casino_utils.h"
@@ -11,9 +12,12 @@
 #include "core/messaging/messenger.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/base/format.h"
+#include "engine/inspect/inspector.h"
+#include "engine/text/text.h"
 #include "engine/widgets/image.h"
 #include "support/adverts.h"
 #include "support/game_test.h"
+#include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -277,5 +281,21 @@ TEST_F(CasinoTest, AFirstBetIsOneTokenAndStartingAfreshProposesAllOrTheLastBet) 
   }
 }
 
+TEST_F(CasinoTest, AGamesNoteCoversTheNavigationWholeOrLeavesItBe) {
+  for (const Vec2 size : {Vec2{720, 1280}, Vec2{720, 1600}}) {
+    SCOPED_TRACE(size.y);
+    options.size = size;
+    Visit();
+    Gushmore::Dialogs().ShowSlotsDialog();
+    Wait(0.6);
+    Scenes::Find<SlotsDialog>()->ShowToast("casino_no_tokens_toast");
+    Frames(2);
+    const Rect note = Inspector::PixelRect(*Scenes::Find<SlotsDialog>()->Note()->GetObject());
+    const Rect navigation = Inspector::PixelRect(*Scenes::FindNamed("hud/navigation"));
+    const Rect shared = note.Intersection(navigation);
+    EXPECT_TRUE(shared.IsEmpty() || shared == navigation) << "the note lies on a part of the navigation";
+  }
+  EXPECT_TRUE(results.empty());
+}
 }  // namespace
 }  // namespace Korvane::Gushmore
