@@ -1,4 +1,9 @@
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "core/boot/context.h"
 #include "core/reset/progress_reset_utils.h"
@@ -47,6 +52,48 @@ class MapTest : public GameTest {
   }
 
   auto Sent(const std::string& event) const { return std::ranges::count(AnalyticsEvents(), event); }
+
+  /// What of the places lies under the HUD, or is cut by the bottom edge where that counts.
+  std::vector<std::string> PlacesHidden(bool byTheBottomEdge) const {
+    // The counters and the task banner take the top; outlines may brush a button.
+    constexpr float kHudHeight = 200;
+    constexpr float kTouch = 4;
+    std::vector<ReachableControl> hud = Inspector::Controls();
+    std::erase_if(hud, [](const auto& control) { return control.path.find("/hud/") == std::string::npos; });
+    hud.push_back({.path = "the top", .rect = {{0, 0}, {options.size.x, kHudHeight}}});
+    std::vector<std::string> hidden;
+    for (const auto& [path, rect] : PlaceParts()) {
+      for (const ReachableControl& control : hud) {
+        const Vec2 shared = rect.Intersection(control.rect).Size();
+        if (shared.x > kTouch && shared.y > kTouch) hidden.push_back(path + " under " + control.path);
+      }
+      if (byTheBottomEdge && rect.min.y < options.size.y && rect.max.y > options.size.y) {
+        hidden.push_back(path + " cut by the bottom edge");
+      }
+    }
+    return hidden;
+  }
+
+  /// What the player reads or taps of each place that shows: its landmark, name, price or wait, and flag.
+  static std::vector<std::pair<std::string, Rect>> PlaceParts() {
+    std::vector<std::pair<std::string, Rect>> parts;
+    const auto add = [&parts](const Ref<Object>& part) {
+      if (!part || !part->IsActive()) return;
+      if (const Ref<Image> image = part->Get<Image>(); image && !image->IsEnabled()) return;
+      parts.emplace_back(part->Path(), Inspector::PixelRect(*part));
+    };
+    for (const auto& marker : Scenes::FindAll<MapMarker>()) {
+      if (!marker->Get<Image>()->IsEnabled()) continue;
+      const Object& place = *marker->GetObject()->Parent();
+      add(marker->GetObject());
+      add(marker->GetObject()->Find("plate"));
+      for (const char* part : {"status", "status/icon", "flag"}) add(place.Find(part));
+    }
+    for (const VisibleText& text : Inspector::Texts()) {
+      if (text.path.find("/world/") != std::string::npos) parts.emplace_back(text.path, text.rect);
+    }
+    return parts;
+  }
 };
 
 TEST_F(MapTest, TheDesertIsBoughtEnteredAndVisitedAgain) {
@@ -82,12 +129,30 @@ TEST_F(MapTest, TheTutorialsMarkersAreInReachOnEntryAndTheRestByDragging) {
   for (const char* place : {"desert", "mine", "casino", "laboratory", "home", "bank"}) {
     EXPECT_TRUE(CanTap(std::string("location_") + place)) << place;
   }
-  for (int i = 0; i < 2; ++i) Drag({360, 500}, {360, 1100}, 0.3);
+  for (int i = 0; i < 3; ++i) Drag({360, 500}, {360, 1100}, 0.3);
   EXPECT_TRUE(CanTap("location_mars"));
-  for (int i = 0; i < 3; ++i) Drag({360, 1100}, {360, 400}, 0.3);
+  for (int i = 0; i < 6; ++i) Drag({360, 1100}, {360, 400}, 0.3);
   EXPECT_TRUE(CanTap("location_underwater"));
   EXPECT_FALSE(CanTap("location_island")) << "it is hidden until a reset";
   EXPECT_TRUE(Dialogs().empty());
+}
+
+TEST_F(MapTest, NoPlaceLiesUnderTheHudWhereTheMapOpensOrStops) {
+  for (const Vec2 size : {Vec2{720, 1280}, Vec2{720, 1600}}) {
+    for (const char* preset : {"early", "late"}) {
+      SCOPED_TRACE(fmt::format("{} at {}", preset, size.y));
+      options.size = size;
+      Play(preset, "map");
+      Wait(1);
+      EXPECT_THAT(PlacesHidden(true), testing::IsEmpty()) << "where it opens";
+      The<ScrollView>().SetVerticalPosition(1);
+      Frames(2);
+      EXPECT_THAT(PlacesHidden(false), testing::IsEmpty()) << "at the top";
+      The<ScrollView>().SetVerticalPosition(0);
+      Frames(2);
+      EXPECT_THAT(PlacesHidden(true), testing::IsEmpty()) << "at the bottom";
+    }
+  }
 }
 
 TEST_F(MapTest, PurchasesWaitForTheDesertMoneyAndTheMoonStation) {

@@ -6,8 +6,10 @@
 #include "core/wallet/counter_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "extraction/upgrades_dialog/location_upgrade_item_view.h"
 #include "locations/scene/common_location_controller.h"
@@ -154,7 +156,11 @@ void ScriptedPlayer::HeadFor(Place place) {
       Away(static_cast<double>(LocationUtils::GetUnlockEndTime(place) - Clock::UtcTicks()) / kTicksPerSecond + 1);
       Wait(1.1);
     }
-    TryTap("location_" + ToLower(EnumName(place)));
+    // The map is longer than the screen: the player scrolls to the place first.
+    const std::string marker = "location_" + ToLower(EnumName(place));
+    if (const Ref<Object> found = Scenes::FindNamed(marker)) Scenes::Find<ScrollView>()->ScrollTo(found);
+    Frames();
+    TryTap(marker);
   } else if (!TryTap("leave")) {
     TryTap(place == Place::HOME || place == Place::BANK ? "transferButton" : "mapButton");
   }
