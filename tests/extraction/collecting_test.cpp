@@ -7,6 +7,7 @@
 #include "core/messaging/messenger.h"
 #include "core/premium/prem_purchase_utils.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/image.h"
@@ -90,6 +91,21 @@ TEST_F(CollectingTest, ABarrelSwappedWhileItsDialogIsOpenIsStillCollected) {
   Tap("ok");
   EXPECT_GE(Oil(), 3 * 200);
   EXPECT_LE(Filling(), 1);
+}
+
+TEST_F(CollectingTest, TheDialogLogsWhenItsOkNeedsNoCountdown) {
+  for (const bool advertsOff : {false, true}) {
+    SCOPED_TRACE(advertsOff ? "adverts off" : "adverts on");
+    Play(
+        "early", "home", advertsOff ? TurnAdvertsOff : [] {});
+    FillByLeaving();
+    Log::SetLevel(Log::Level::Info);
+    testing::internal::CaptureStderr();
+    TapAndWait("home_barrel");
+    Log::SetLevel(Log::Level::Error);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("2 ads =>>>>>>>>>>>>>>>.\n") != std::string::npos, advertsOff);
+  }
 }
 
 TEST_F(CollectingTest, AWatchedVideoTriplesOneCollectionEvenAfterARestart) {

@@ -4,6 +4,7 @@
 #include "core/grants/game_balance_utils.h"
 #include "core/reset/progress_reset_utils.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/base/log.h"
 #include "extraction/ruby_places/diamond_extraction_utils.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "support/game_test.h"
@@ -54,6 +55,20 @@ TEST_F(RubyPlacesTest, EachPlaceIsPaidForWorksItsHoursAndYieldsWhatItShows) {
     EXPECT_EQ(Balance(CounterType::RUBIES), rubies + shown);
     EXPECT_EQ(DiamondExtractionUtils::GetState(place), State::WAITING);
   }
+}
+
+TEST_F(RubyPlacesTest, TheTrailerLogsWhetherItStandsInItsPlace) {
+  const auto logOf = [](auto&& act) {
+    Log::SetLevel(Log::Level::Info);
+    testing::internal::CaptureStderr();
+    act();
+    Log::SetLevel(Log::Level::Error);
+    return testing::internal::GetCapturedStderr();
+  };
+  EXPECT_THAT(logOf([this] { Play("late", "jungle"); }), testing::HasSubstr("TRAILER SHOWN\n"));
+  const std::string started = logOf([this] { Confirm("trailer_place/controls/extractor"); });
+  // The tap refreshes the place before it starts it.
+  EXPECT_THAT(started, testing::EndsWith("TRAILER NOT SHOWN\n"));
 }
 
 TEST_F(RubyPlacesTest, AStartPaidThroughTheShortfallIsNotChargedAgain) {

@@ -8,6 +8,7 @@
 #include "core/sessions/session_utils.h"
 #include "core/text/text_utils.h"
 #include "engine/animation/tween.h"
+#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
@@ -60,6 +61,7 @@ void CollectOilDialog::Setup(PositiveHandler handler, ContainerType type) {
   _x3Btn->OnClick.Add(this, &CollectOilDialog::ViewVideo);
 
   if (Context::AdsHelper().isAdsOff() || SessionUtils::GetSellOilActiveAds() > 0) {
+    Log::Info("2 ads =>>>>>>>>>>>>>>>.");
     ApplyBonus();
   } else {
     _countdown = StartRoutine(CountDown());

@@ -7,6 +7,7 @@
 #include "core/text/text_utils.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/base/log.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "extraction/ruby_places/diamond_extraction_places_container.h"
@@ -51,7 +52,10 @@ void DiamondExtractionView::UpdateState() {
   _fullView->SetActive(state == State::COMPLETED);
   _yieldView->SetActive(state == State::COMPLETED);
   _extractCount->SetText(ToText(DiamondExtractionUtils::GetExtractedDiamonds(_place)));
-  if (_trailer) _trailer->SetActive(!working);
+  if (_trailer) {
+    _trailer->SetActive(!working);
+    Log::Info(working ? "TRAILER NOT SHOWN" : "TRAILER SHOWN");
+  }
   Animate(working);
   _timerView->SetActive(working);
   if (working) {
