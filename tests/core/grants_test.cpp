@@ -85,6 +85,15 @@ TEST_F(GrantsTest, BoughtHoursExtendARunningDoublingButNotAnEndedOne) {
   EXPECT_NEAR(HolidayUtils::GetBigOilEventBonusX2() - clock.utc, 96 * kTicksPerHour, kTicksPerSecond);
 }
 
+TEST_F(GrantsTest, EventPacksAnnounceTheirSkipsInWholeNumbers) {
+  const auto& skips = Record(MessengerKeys::OIL_EVENT_SKIP_EXTRACT);
+  PremPurchaseUtils::ApplyPurchase(BIG_OIL_EVENT_MEDIUM_PACK);
+  ASSERT_EQ(skips.size(), 1U);
+  EXPECT_EQ(skips[0].Get<std::int64_t>(MessengerKeys::UPDATED_VALUE), 7);
+  EXPECT_EQ(skips[0].Get<std::int64_t>(MessengerKeys::CHANGE_VALUE), 7);
+  EXPECT_EQ(skips[0].Get<int>(MessengerKeys::DELAY_VALUE), 0);
+}
+
 TEST_F(GrantsTest, PrizesReachTheirOwnStores) {
   const std::pair<PrizeType, CounterType> currencies[] = {
       {PrizeType::Money, CounterType::MONEY},

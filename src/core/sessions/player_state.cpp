@@ -17,7 +17,7 @@ void PlayerState::AppendSkipExtractItems(std::int64_t count) {
   Messenger::Broadcast(MessengerKeys::OIL_EVENT_SKIP_EXTRACT, Bundle()
                                                                   .Set(MessengerKeys::UPDATED_VALUE, items)
                                                                   .Set(MessengerKeys::CHANGE_VALUE, count)
-                                                                  .Set(MessengerKeys::DELAY_VALUE, 0.0F));
+                                                                  .Set(MessengerKeys::DELAY_VALUE, 0));
 }
 
 }  // namespace Korvane::Gushmore

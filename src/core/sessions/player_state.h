@@ -8,7 +8,7 @@ namespace Korvane::Gushmore {
 class PlayerState final {
  public:
   static std::int64_t GetSkipExtractItems();
-  /// Broadcasts `OIL_EVENT_SKIP_EXTRACT` with whole numbers as `UPDATED_VALUE` and `CHANGE_VALUE`.
+  /// Broadcasts `OIL_EVENT_SKIP_EXTRACT` with whole numbers: `UPDATED_VALUE`, `CHANGE_VALUE` and a `DELAY_VALUE` of 0.
   static void AppendSkipExtractItems(std::int64_t count);
 };
 
