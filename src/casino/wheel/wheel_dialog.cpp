@@ -22,6 +22,8 @@ namespace {
 
 constexpr const char* kTemplate = "dialogs/Casino/wheel_dialog";
 constexpr int kSectorDegrees = 45;
+/// How long a won prize's icon lives, from where it was won to past the counter.
+constexpr float kFlyingIconSeconds = 1.5F;
 
 }  // namespace
 
@@ -131,7 +133,10 @@ void WheelDialog::ShowLoss() {
 void WheelDialog::TakePrize() {
   _state = State::Over;
   if (_endPrize->Type() == PrizeType::ConstructorPart) return _grant();
-  if (_endPrize->Type() != PrizeType::CaseBronze) return FlyPrize();
+  if (_endPrize->Type() != PrizeType::CaseBronze) {
+    _prizeParent->SetActive(false);
+    return FlyPrize();
+  }
   // The grant stores the chest, as it would had the spin been cut short; it comes out again to be opened at once.
   _grant();
   ChestUtils::AddChests(ChestType::BRONZE, -1);
@@ -144,13 +149,18 @@ void WheelDialog::FlyPrize() const {
   const Ref<Object> icon = _prizeMoving.Instantiate(Self().Parent());
   icon->Get<Image>()->SetSprite(_prizeIcon->GetSprite());
   icon->SetPosition(_endPrize->GetObject()->Position());
-  Tween::Sequence(icon).Append(Tween::Scale(icon, 1.8F, 0.8F)).Append(Tween::Scale(icon, 0.4F, 0.3F));
+  // The icon is gone from sight just before it reaches the counter, which takes the prize as it pulses.
+  Tween::Sequence(icon)
+      .Append(Tween::Scale(icon, 1.8F, 0.8F))
+      .Append(Tween::Scale(icon, 0.4F, 0.3F))
+      .AppendCallback({icon, [icon] { icon->SetActive(false); }})
+      .AppendInterval(kFlyingIconSeconds - 0.8F - 0.3F)
+      .OnComplete(icon, [icon] { icon->Destroy(); });
   Tween::Move(icon, (target ? target : icon)->Position(), 1.2F)
       .Ease(Ease::InCubic)
-      .OnComplete(icon, [icon, target, grant = _grant] {
+      .OnComplete(icon, [target, grant = _grant] {
         PulseTarget(target);
         grant();
-        icon->Destroy();
       });
 }
 

@@ -123,6 +123,27 @@ TEST_F(WheelTest, ATicketBuysASpinAndAWonChestOpensAtOnce) {
   EXPECT_EQ(ChestUtils::GetChestsCount(ChestType::BRONZE), chests);
 }
 
+TEST_F(WheelTest, ATakenPrizeVanishesJustBeforeTheCounterTakesItAndIsGoneAfterwards) {
+  Play("early", "casino");
+  OpenWheel();
+  const Holdings expected = WithOneMore(PrizeType::Ticket);
+  SpinFor(PrizeType::Ticket);
+  Wait(4.2);
+  Tap("spin");
+  const Ref<Object> icon = Scenes::FindNamed("flyingPrize");
+  ASSERT_TRUE(icon);
+  Wait(1.05);
+  EXPECT_TRUE(icon->IsActive()) << "it shrinks over 0.3 s after growing for 0.8 s";
+  Wait(0.1);
+  EXPECT_FALSE(icon->IsActive()) << "and vanishes";
+  EXPECT_NE(CurrentHoldings(), expected);
+  Wait(0.1);
+  EXPECT_EQ(CurrentHoldings(), expected) << "it reaches the counter in 1.2 s";
+  EXPECT_TRUE(icon);
+  Wait(0.3);
+  EXPECT_FALSE(icon) << "1.5 s after it was made";
+}
+
 TEST_F(WheelTest, APrizeSurvivesAChangeOfScene) {
   Play("early", "casino");
   OpenWheel();
