@@ -24,6 +24,10 @@ constexpr const char* kTemplate = "dialogs/Casino/wheel_dialog";
 constexpr int kSectorDegrees = 45;
 /// How long a won prize's icon lives, from where it was won to past the counter.
 constexpr float kFlyingIconSeconds = 1.5F;
+// The skull of a lost spin trembles hard, every way, before it goes.
+constexpr Vec2 kSkullShake{25, 25};
+constexpr int kSkullShakesPerSecond = 80;
+constexpr float kSkullShakeScatterDegrees = 180;
 
 }  // namespace
 
@@ -120,7 +124,7 @@ void WheelDialog::ShowLoss() {
   skull->SetParent(GetObject(), Keep::World);
   Tween::Rotate(skull, 0, 1);
   Tween::Sequence(skull)
-      .Append(Tween::Shake(skull, {25, 25}, 1, 30))
+      .Append(Tween::Shake(skull, kSkullShake, 1, kSkullShakesPerSecond, kSkullShakeScatterDegrees))
       .Append(Tween::Move(skull, StartButton()->GetObject()->Position(), 1.5F))
       .AppendCallback({this, [this] { _looseToast->SetActive(true); }});
   Tween::Sequence(skull)

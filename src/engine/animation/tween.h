@@ -39,8 +39,10 @@ class Tween {
   static Tween AnchoredMove(const ObjectRef& target, Vec2 to, float seconds);
   static Tween AnchoredMoveX(const ObjectRef& target, float to, float seconds);
   static Tween AnchoredMoveY(const ObjectRef& target, float to, float seconds);
-  /// Dies down, and ends where it began.
-  static Tween Shake(const ObjectRef& target, Vec2 strength, float seconds, int shakesPerSecond = 10);
+  /// Dies down, and ends where it began. Each shake heads back the way the last came, turned by up to
+  /// `scatterDegrees` either way: 180 sends it anywhere.
+  static Tween Shake(const ObjectRef& target, Vec2 strength, float seconds, int shakesPerSecond = 10,
+                     float scatterDegrees = 90);
   /// Rocks the angle by up to so many degrees either way; dies down, and ends where it began.
   static Tween ShakeRotation(const ObjectRef& target, float degrees, float seconds, int shakesPerSecond = 10);
 

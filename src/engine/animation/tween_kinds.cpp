@@ -8,7 +8,7 @@ namespace Korvane::Gushmore {
 namespace {
 
 constexpr int kPiecesPerCurve = 12;
-constexpr float kShakeScatterDegrees = 90;
+constexpr float kShakeRotationScatterDegrees = 90;
 
 std::vector<Vec2> Smoothed(const std::vector<Vec2>& points) {
   const auto at = [&points](std::ptrdiff_t index) {
@@ -56,14 +56,14 @@ class Route {
   Curve _y;
 };
 
-Route ShakeRoute(Vec2 rest, Vec2 strength, int shakes) {
+Route ShakeRoute(Vec2 rest, Vec2 strength, int shakes, float scatterDegrees) {
   std::vector<Vec2> points{rest};
   std::vector<float> shares{0};
   float degrees = Random::Range(0.0F, 360.0F);
   for (int shake = 1; shake <= shakes; ++shake) {
     shares.push_back(static_cast<float>(shake) / static_cast<float>(shakes));
     points.push_back(rest + Vec2::FromDegrees(degrees) * strength * (1 - shares.back()));
-    degrees += 180 + Random::Range(-kShakeScatterDegrees, kShakeScatterDegrees);
+    degrees += 180 + Random::Range(-scatterDegrees, scatterDegrees);
   }
   return {points, shares};
 }
@@ -168,11 +168,11 @@ Tween Tween::Path(const ObjectRef& target, std::vector<Vec2> points, float secon
   });
 }
 
-Tween Tween::Shake(const ObjectRef& target, Vec2 strength, float seconds, int shakesPerSecond) {
+Tween Tween::Shake(const ObjectRef& target, Vec2 strength, float seconds, int shakesPerSecond, float scatterDegrees) {
   Object& object = *target;
   const int shakes = std::max(2, Saturate<int>(seconds * static_cast<float>(shakesPerSecond)));
   const auto begin = [=, &object] {
-    return [&object, route = ShakeRoute(object.AnchoredPosition(), strength, shakes)](float share) {
+    return [&object, route = ShakeRoute(object.AnchoredPosition(), strength, shakes, scatterDegrees)](float share) {
       object.SetAnchoredPosition(route.At(share));
     };
   };
@@ -183,9 +183,9 @@ Tween Tween::ShakeRotation(const ObjectRef& target, float degrees, float seconds
   Object& object = *target;
   const int shakes = std::max(2, Saturate<int>(seconds * static_cast<float>(shakesPerSecond)));
   const auto begin = [=, &object] {
-    return [&object, route = ShakeRoute({object.Rotation(), 0}, {degrees, degrees}, shakes)](float share) {
-      object.SetRotation(route.At(share).x);
-    };
+    return
+        [&object, route = ShakeRoute({object.Rotation(), 0}, {degrees, degrees}, shakes, kShakeRotationScatterDegrees)](
+            float share) { object.SetRotation(route.At(share).x); };
   };
   return Create(object, seconds, begin).Ease(Gushmore::Ease::Linear);
 }

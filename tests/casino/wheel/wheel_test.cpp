@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "casino/chests/chest_utils.h"
@@ -91,7 +92,19 @@ TEST_F(WheelTest, TheSkullGivesNothingAndCountsAsALoss) {
   skull->GetObject()->SetRotation(90);
   SpinFor(PrizeType::Skull);
   WaitUntil([&] { return skull->GetObject()->Parent() == The<WheelDialog>().GetObject(); }, "the end of the turn");
-  Wait(0.5);
+  // 80 shakes a second, each any way from the last: it sets off a new way nearly every frame.
+  int turns = 0;
+  Vec2 last = skull->GetObject()->AnchoredPosition();
+  Vec2 lastStep;
+  for (int frame = 0; frame < 30; ++frame) {
+    Frames(1);
+    const Vec2 step = skull->GetObject()->AnchoredPosition() - last;
+    last += step;
+    const float sine = (lastStep.x * step.y - lastStep.y * step.x) / (lastStep.Length() * step.Length() + 1e-6F);
+    if (std::abs(sine) > 0.2F) ++turns;
+    lastStep = step;
+  }
+  EXPECT_GT(turns, 20);
   EXPECT_GT(skull->GetObject()->Rotation(), 5) << "an askew skull turns upright over a second";
   EXPECT_LT(skull->GetObject()->Rotation(), 85);
   Wait(0.6);

@@ -121,6 +121,28 @@ TEST_F(Tweening, PathsJumpsAndShakesPassWhereTheyShould) {
   EXPECT_THAT(_box->Position(), IsAt(5, 1)) << "only the angle rocks";
 }
 
+TEST_F(Tweening, AShakeScattersAsFarAsItIsAllowed) {
+  // Sampled where each shake peaks: 6 a second at 60 frames a second.
+  const auto turns = [this](float scatterDegrees) {
+    std::vector<Vec2> peaks;
+    Tween::Shake(_box, {1, 1}, 1, 6, scatterDegrees);
+    for (int shake = 0; shake < 5; ++shake) {
+      Frames(10);
+      peaks.push_back(_box->Position());
+    }
+    RunFor(0.5);
+    float widest = 0;
+    for (std::size_t index = 1; index < peaks.size(); ++index) {
+      const Vec2 a = peaks[index - 1], b = peaks[index];
+      const float sine = (a.x * b.y - a.y * b.x) / (a.Length() * b.Length());
+      widest = std::max(widest, std::abs(sine));
+    }
+    return widest;
+  };
+  EXPECT_LT(turns(0), 0.001F) << "each shake heads straight back";
+  EXPECT_GT(turns(180), 0.3F);
+}
+
 TEST_F(Tweening, CurvesBendTurnsGoRoundAndKillingATargetStopsAllOfIt) {
   Tween::Path(_box, {{1, 1}, {2, 0}, {3, 1}}, 1, PathType::CatmullRom).Ease(Ease::Linear);
   RunFor(1.0 / 6);
