@@ -122,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Shown{"bank_deal_tripled", "en", {"oil/amounts/amount", "income/amounts/amount", "bonus"}},
                     Shown{"shop_item_diamonds", "en", {"itemName", "free"}},
                     Shown{"shop_item_silver_set", "ru", {"itemName", "row\\d/amount"}},
-                    Shown{"upgrades_bought", "en", {"row/title", "row/description"}}));
+                    Shown{"upgrades_bought", "en", {"row/title", "row/description"}},
+                    Shown{"casino_exchange", "ru", {"count/label", "price/label"}},
+                    Shown{"casino_bet", "en", {"count/label", "possiblePrize/label"}}));
 
 TEST_F(GalleryTextsTest, TheBoughtKitStillSaysWhatItGivesAtFullStrength) {
   Open("shop_page_kits");
