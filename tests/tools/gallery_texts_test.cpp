@@ -101,16 +101,26 @@ struct Shown {
 
 void PrintTo(const Shown& screen, std::ostream* out) { *out << screen.entry << " in " << screen.language; }
 
-class InkOnCreamTest : public GalleryTextsTest, public testing::WithParamInterface<Shown> {};
+/// The texts that a screen shows at the ends of its patterns' paths; each pattern must find some.
+class ScreenTextsTest : public GalleryTextsTest, public testing::WithParamInterface<Shown> {
+ protected:
+  std::vector<Seen> ShownTexts() {
+    Open(GetParam().entry, GetParam().language);
+    std::vector<Seen> all;
+    for (const std::string& pattern : GetParam().texts) {
+      const std::vector<Seen> seen = Texts(pattern);
+      EXPECT_FALSE(seen.empty()) << pattern;
+      all.insert(all.end(), seen.begin(), seen.end());
+    }
+    return all;
+  }
+};
+
+class InkOnCreamTest : public ScreenTextsTest {};
 
 TEST_P(InkOnCreamTest, WordsOnCreamAreDarkAndSolid) {
-  Open(GetParam().entry, GetParam().language);
-  for (const std::string& pattern : GetParam().texts) {
-    const std::vector<Seen> seen = Texts(pattern);
-    EXPECT_FALSE(seen.empty()) << pattern;
-    for (const Seen& text : seen) {
-      EXPECT_GE(ContrastOnCream(text.color), kLargeTextContrast) << text.path << ": " << text.text;
-    }
+  for (const Seen& text : ShownTexts()) {
+    EXPECT_GE(ContrastOnCream(text.color), kLargeTextContrast) << text.path << ": " << text.text;
   }
 }
 
@@ -133,14 +143,11 @@ TEST_F(GalleryTextsTest, TheBoughtKitStillSaysWhatItGivesAtFullStrength) {
   for (const Seen& text : seen) EXPECT_EQ(text.color.a, 1) << text.path << ": " << text.text;
 }
 
-class SmallestTextTest : public GalleryTextsTest, public testing::WithParamInterface<Shown> {};
+class SmallestTextTest : public ScreenTextsTest {};
 
 TEST_P(SmallestTextTest, EvenAtItsSmallestACaptionIsTwentyTwoUnitsHigh) {
-  Open(GetParam().entry, GetParam().language);
-  for (const std::string& pattern : GetParam().texts) {
-    const std::vector<Seen> seen = Texts(pattern);
-    EXPECT_FALSE(seen.empty()) << pattern;
-    for (const Seen& text : seen) EXPECT_GE(text.smallest, kSmallestText - kRounding) << text.path << ": " << text.text;
+  for (const Seen& text : ShownTexts()) {
+    EXPECT_GE(text.smallest, kSmallestText - kRounding) << text.path << ": " << text.text;
   }
 }
 

@@ -8,6 +8,6 @@ GUSHMORE_DATA(PrizesIcons);
 
 Sprite PrizesIcons::Of(PrizeType type) { return Data::Get<PrizesIcons>("prizes/icons").Get(type); }
 
-Sprite PrizesIcons::Get(PrizeType type) const { return FindOrEmpty(_info, &PrizeInfo::type, type).icon; }
+Sprite PrizesIcons::Get(PrizeType type) const { return FindOrEmpty(_info, &PrizeInfo::type, type).value; }
 
 }  // namespace Korvane::Gushmore

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/catalogue/kind_row.h"
 #include "core/grants/prize_type.h"
 #include "engine/content/data.h"
 #include "engine/render/sprite.h"
@@ -19,12 +20,7 @@ class PrizesIcons final : public DataAsset {
   void Declare(Fields& fields) override { fields("prize", _info); }
 
  private:
-  struct PrizeInfo {
-    void Declare(Fields& fields) { fields("type", type)("icon", icon); }
-
-    PrizeType type = PrizeType::NONE;
-    Sprite icon;
-  };
+  using PrizeInfo = KindRow<PrizeType, Sprite, "icon">;
 
   std::vector<PrizeInfo> _info;
 };

@@ -7,7 +7,7 @@ namespace Korvane::Gushmore {
 GUSHMORE_DATA(BattlePassIconsSetups);
 
 Sprite BattlePassIconsSetups::GetIcon(BattlePassRewardType type) const {
-  return FindOrEmpty(_iconsSetups, &BattlePassIconsSetup::rewardType, type).icon;
+  return FindOrEmpty(_iconsSetups, &BattlePassIconsSetup::type, type).value;
 }
 
 }  // namespace Korvane::Gushmore

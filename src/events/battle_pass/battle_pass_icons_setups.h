@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/catalogue/kind_row.h"
 #include "engine/content/data.h"
 #include "engine/render/sprite.h"
 #include "events/battle_pass/battle_pass_reward.h"
@@ -17,12 +18,7 @@ class BattlePassIconsSetups final : public DataAsset {
   Sprite GetIcon(BattlePassRewardType type) const;
 
  private:
-  struct BattlePassIconsSetup {
-    void Declare(Fields& fields) { fields("type", rewardType)("icon", icon); }
-
-    BattlePassRewardType rewardType = BattlePassRewardType::REWARD_OIL;
-    Sprite icon;
-  };
+  using BattlePassIconsSetup = KindRow<BattlePassRewardType, Sprite, "icon">;
 
   std::vector<BattlePassIconsSetup> _iconsSetups;
 };

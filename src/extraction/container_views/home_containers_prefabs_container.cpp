@@ -8,7 +8,7 @@ GUSHMORE_DATA(HomeContainersPrefabsContainer);
 
 const Template* HomeContainersPrefabsContainer::GetBarrelReference(HomeContainerType type) const {
   const auto found = std::ranges::find(_barrels, type, &BarrelPrefabsStruct::type);
-  return found != _barrels.end() ? &found->source : nullptr;
+  return found != _barrels.end() ? &found->value : nullptr;
 }
 
 }  // namespace Korvane::Gushmore

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/catalogue/kind_row.h"
 #include "engine/content/data.h"
 #include "engine/content/template.h"
 #include "extraction/containers/home_container_type.h"
@@ -17,12 +18,7 @@ class HomeContainersPrefabsContainer final : public DataAsset {
   const Template* GetBarrelReference(HomeContainerType type) const;
 
  private:
-  struct BarrelPrefabsStruct {
-    void Declare(Fields& fields) { fields("type", type)("template", source); }
-
-    HomeContainerType type = HomeContainerType::NONE;
-    Template source;
-  };
+  using BarrelPrefabsStruct = KindRow<HomeContainerType, Template, "template">;
 
   std::vector<BarrelPrefabsStruct> _barrels;
 };

@@ -7,7 +7,7 @@ namespace Korvane::Gushmore {
 GUSHMORE_DATA(MachinePrefabsContainer);
 
 const Template& MachinePrefabsContainer::GetMachineReference(MachineType type) const {
-  return RowOf(_machines, type).source;
+  return RowOf(_machines, type).value;
 }
 
 }  // namespace Korvane::Gushmore

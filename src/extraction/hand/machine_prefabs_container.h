@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/catalogue/kind_row.h"
 #include "engine/content/data.h"
 #include "engine/content/template.h"
 #include "extraction/machines/machine_type.h"
@@ -17,14 +18,7 @@ class MachinePrefabsContainer final : public DataAsset {
   const Template& GetMachineReference(MachineType type) const;
 
  private:
-  struct Entry {
-    void Declare(Fields& fields) { fields("type", type)("template", source); }
-
-    MachineType type = MachineType::NONE;
-    Template source;
-  };
-
-  std::vector<Entry> _machines;
+  std::vector<KindRow<MachineType, Template, "template">> _machines;
 };
 
 }  // namespace Korvane::Gushmore

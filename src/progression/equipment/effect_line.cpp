@@ -9,8 +9,6 @@ namespace Korvane::Gushmore {
 
 GUSHMORE_COMPONENT(EffectLine);
 
-void EffectLine::Declare(Fields& fields) { fields("icon", _icon)("title", _titleText)("value", _valueText); }
-
 void EffectLine::Setup(const Sprite& icon, const std::string& titleKey) {
   _icon->SetActive(static_cast<bool>(icon));
   _icon->SetSprite(icon);

@@ -9,10 +9,6 @@ namespace Korvane::Gushmore {
 
 GUSHMORE_COMPONENT(ResearchCharacteristicItemView);
 
-void ResearchCharacteristicItemView::Declare(Fields& fields) {
-  fields("icon", _icon)("title", _titleText)("value", _valueText);
-}
-
 void ResearchCharacteristicItemView::Setup(const Sprite& icon, const std::string& titleKey, double value) {
   _icon->SetSprite(icon);
   _titleText->SetTerm(titleKey);

@@ -6,6 +6,6 @@ namespace Korvane::Gushmore {
 
 GUSHMORE_DATA(TasksSetup);
 
-Sprite TasksSetup::GetSprite(TaskProductType type) const { return FindOrEmpty(_views, &TaskView::type, type).icon; }
+Sprite TasksSetup::GetSprite(TaskProductType type) const { return FindOrEmpty(_views, &TaskView::type, type).value; }
 
 }  // namespace Korvane::Gushmore

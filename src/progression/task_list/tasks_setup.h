@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/catalogue/kind_row.h"
 #include "engine/content/data.h"
 #include "engine/render/sprite.h"
 #include "progression/tasks/task_product_type.h"
@@ -17,12 +18,7 @@ class TasksSetup final : public DataAsset {
   Sprite GetSprite(TaskProductType type) const;
 
  private:
-  struct TaskView {
-    void Declare(Fields& fields) { fields("type", type)("icon", icon); }
-
-    TaskProductType type = TaskProductType::NONE;
-    Sprite icon;
-  };
+  using TaskView = KindRow<TaskProductType, Sprite, "icon">;
 
   std::vector<TaskView> _views;
 };

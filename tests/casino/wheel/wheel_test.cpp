@@ -29,6 +29,15 @@ class WheelTest : public GameTest {
     Tap("spin");
   }
 
+  /// Spins to this prize and takes it when the wheel stops: what the player holds once it has landed.
+  Holdings SpinAndTake(PrizeType prize) {
+    const Holdings expected = WithOneMore(prize);
+    SpinFor(prize);
+    Wait(4.2);
+    Tap("spin");
+    return expected;
+  }
+
   static PrizeType UnderThePointer() {
     const auto height = [](const Ref<Prize>& cell) { return cell->GetObject()->Position().y; };
     return std::ranges::max(Scenes::FindAll<Prize>(), {}, height)->Type();
@@ -45,10 +54,7 @@ TEST_F(WheelTest, HomeOffersItOnceADay) {
   Play("early", "home", [] { VisitorHandler::AppendVisitsCount(VisitType::PREM_SHOP); });
   UntilDialog("WheelDialog");
   Wait(0.3);
-  const Holdings expected = WithOneMore(PrizeType::Ruby);
-  SpinFor(PrizeType::Ruby);
-  Wait(4.2);
-  Tap("spin");
+  const Holdings expected = SpinAndTake(PrizeType::Ruby);
   Wait(1.3);
   EXPECT_EQ(CurrentHoldings(), expected);
 
@@ -139,10 +145,7 @@ TEST_F(WheelTest, ATicketBuysASpinAndAWonChestOpensAtOnce) {
 TEST_F(WheelTest, ATakenPrizeVanishesJustBeforeTheCounterTakesItAndIsGoneAfterwards) {
   Play("early", "casino");
   OpenWheel();
-  const Holdings expected = WithOneMore(PrizeType::Ticket);
-  SpinFor(PrizeType::Ticket);
-  Wait(4.2);
-  Tap("spin");
+  const Holdings expected = SpinAndTake(PrizeType::Ticket);
   const Ref<Object> icon = Scenes::FindNamed("flyingPrize");
   ASSERT_TRUE(icon);
   Wait(1.05);
@@ -160,10 +163,7 @@ TEST_F(WheelTest, ATakenPrizeVanishesJustBeforeTheCounterTakesItAndIsGoneAfterwa
 TEST_F(WheelTest, APrizeSurvivesAChangeOfScene) {
   Play("early", "casino");
   OpenWheel();
-  const Holdings expected = WithOneMore(PrizeType::Picks);
-  SpinFor(PrizeType::Picks);
-  Wait(4.2);
-  Tap("spin");
+  const Holdings expected = SpinAndTake(PrizeType::Picks);
   LoadScene("bank");
   Wait(2);
   EXPECT_EQ(CurrentHoldings(), expected);
