@@ -175,5 +175,52 @@ TEST_F(SaveStoreTest, ADamagedFileIsNamedAndLeftAlone) {
   }
 }
 
+/// A save of 20 rows, small enough that each table and index lies on one page.
+class DamagedIndexTest : public SaveStoreTest {
+ protected:
+  DamagedIndexTest() {
+    Open();
+    for (int row = 10; row < 30; ++row) store->SetLong(Concat("key", row), row);
+    store.reset();
+  }
+
+  /// Changes one byte of a key where the table or index of that name keeps it.
+  void ChangeKey(const std::string& tree, const std::string& key, std::size_t at, char byte) {
+    const std::size_t pageSize = std::stoul(SqliteFile(file).Run("PRAGMA page_size"));
+    const std::size_t page =
+        std::stoul(SqliteFile(file).Run(Concat("SELECT rootpage FROM sqlite_master WHERE name = '", tree, "'")));
+    std::string bytes = ReadFile(file).value();
+    const std::size_t start = (page - 1) * pageSize;
+    const std::size_t found = bytes.substr(start, pageSize).find(key);
+    ASSERT_NE(found, std::string::npos);
+    bytes[start + found + at] = byte;
+    ASSERT_TRUE(WriteFileAtomically(file, bytes));
+  }
+};
+
+TEST_F(DamagedIndexTest, AnIndexThatDisagreesWithItsTableIsRebuiltAndLogged) {
+  ChangeKey("sqlite_autoindex_HashedLong_1", "key17", 3, '9');
+  Log::SetLevel(Log::Level::Warning);
+  testing::internal::CaptureStderr();
+  Open();
+  Log::SetLevel(Log::Level::Error);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::AllOf(testing::HasSubstr(file.string()), testing::HasSubstr("indexes")));
+  EXPECT_EQ(SqliteFile(file).Run("PRAGMA integrity_check"), "ok");
+
+  for (int row = 10; row < 30; ++row) store->SetLong(Concat("key", row), -row);
+  store->Data().Flush();
+  store.reset();
+  EXPECT_EQ(SqliteFile(file).Run("SELECT count(*) || ' ' || count(DISTINCT PrefName) FROM HashedLong"), "20 20");
+  EXPECT_EQ(SqliteFile(file).Run("PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(DamagedIndexTest, ATableThatHoldsAKeyTwiceIsNamedAndLeftAlone) {
+  ChangeKey("HashedLong", "key17", 4, '8');
+  const std::string damaged = ReadFile(file).value();
+  EXPECT_THAT([this] { Open(); }, testing::ThrowsMessage<StartupError>(testing::HasSubstr(file.string())));
+  EXPECT_EQ(ReadFile(file), damaged);
+}
+
 }  // namespace
 }  // namespace Korvane::Gushmore

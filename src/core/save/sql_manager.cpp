@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/base/errors.h"
 #include "engine/base/format.h"
@@ -52,6 +54,13 @@ SaveValue ColumnValue(sqlite3_stmt* statement, int column, SaveTable table) {
   return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
 }
 
+/// Whether a finding of the integrity check is an index that disagrees with its table, which rebuilding mends.
+bool IsIndexFinding(std::string_view finding) {
+  if (finding.find('\n') != std::string_view::npos) return false;
+  return (finding.starts_with("row ") && finding.find(" missing from index ") != std::string_view::npos) ||
+         finding.starts_with("wrong # of entries in index ") || finding.starts_with("non-unique entry in index ");
+}
+
 /// Whether the failure lies in the command itself, so that trying again could not help.
 bool IsRejection(int code) {
   return code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH || code == SQLITE_TOOBIG || code == SQLITE_ERROR;
@@ -73,7 +82,8 @@ class SqlManager::Connection final {
     sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
 
-    // Checked before anything is written, so that a damaged file stays as it was found.
+    // Checked, and mended where only its indexes are damaged, before anything else is written, so that a file that is
+    // refused stays as it was found.
     CheckIntegrity();
     CheckTables();
     std::string setup = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; BEGIN;";
@@ -126,10 +136,35 @@ class SqlManager::Connection final {
         Format("The saved game {0} cannot be opened: {1}. The file has not been replaced.", _file, reason));
   }
 
+  /// Damage that lies only in indexes is mended from the tables, which still hold every row; any other is refused.
   void CheckIntegrity() {
-    const Statement check = Prepare("PRAGMA quick_check(1)");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) Refuse(LastError());
-    if (ColumnText(check.get(), 0) != "ok") Refuse("the file is damaged");
+    const std::optional<std::vector<std::string>> findings = Findings();
+    if (!findings) Refuse(LastError());
+    if (findings->empty()) return;
+    if (!std::ranges::all_of(*findings, IsIndexFinding) || !Reindexed()) Refuse("the file is damaged");
+    Log::Warning("The saved game {0} had damaged indexes, which were rebuilt from its tables: {1}", _file,
+                 findings->front());
+  }
+
+  /// What the full check finds: an empty list for a sound file, and no list when the check cannot run.
+  std::optional<std::vector<std::string>> Findings() {
+    const Statement check = Prepare("PRAGMA integrity_check");
+    if (!check) return std::nullopt;
+    std::vector<std::string> findings;
+    int code = SQLITE_OK;
+    while ((code = sqlite3_step(check.get())) == SQLITE_ROW) findings.push_back(ColumnText(check.get(), 0));
+    if (code != SQLITE_DONE) return std::nullopt;
+    if (findings == std::vector<std::string>{"ok"}) findings.clear();
+    return findings;
+  }
+
+  /// Rebuilds every index in a transaction that is kept only if the file then passes the check, so that a file that is
+  /// refused stays as it was found.
+  bool Reindexed() {
+    if (!Execute("BEGIN IMMEDIATE")) return false;
+    if (Execute("REINDEX") && Findings() == std::vector<std::string>{} && Execute("COMMIT")) return true;
+    Execute("ROLLBACK");
+    return false;
   }
 
   void CheckTables() {
