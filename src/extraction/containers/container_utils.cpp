@@ -24,12 +24,14 @@ LocationUpgradeCounts BoughtUpgrades(ContainerType type) {
 }  // namespace
 
 std::int64_t ContainerUtils::GetContainerFilling(ContainerType type) {
-  return Context::DataHelper().GetLong(FillingKey(type));
+  // A damaged filling below 0 holds nothing, and must take no oil from the wallet when it is collected.
+  return std::max<std::int64_t>(Context::DataHelper().GetLong(FillingKey(type)), 0);
 }
 
 std::int64_t ContainerUtils::ChangeContainerProductsCount(ContainerType type, std::int64_t changeCount,
                                                           std::int64_t volume) {
-  const std::int64_t filling = GetContainerFilling(type);
+  // The row as it is, so that any change mends a damaged filling to 0.
+  const std::int64_t filling = Context::DataHelper().GetLong(FillingKey(type));
   const std::int64_t wanted = SaturatingAdd(filling, changeCount);
   const std::int64_t updated = wanted < 0 ? 0 : std::min(wanted, volume);
   if (updated == filling) return filling;

@@ -1,5 +1,6 @@
 #include "extraction/ruby_places/diamond_extraction_utils.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/boot/context.h"
@@ -56,7 +57,8 @@ void DiamondExtractionUtils::SetStartDiamondExtractionTime(DiamondExtractionPlac
 }
 
 std::int64_t DiamondExtractionUtils::GetExtractedDiamonds(DiamondExtractionPlace place) {
-  return Context::DataHelper().GetLong(YieldKey(place));
+  // A damaged yield below 0 finds nothing, and must take no rubies from the wallet.
+  return std::max<std::int64_t>(Context::DataHelper().GetLong(YieldKey(place)), 0);
 }
 
 void DiamondExtractionUtils::SetExtractedDiamonds(DiamondExtractionPlace place, std::int64_t count) {

@@ -21,6 +21,10 @@ constexpr const char* kMinPriceKey = "UpgradeUtils.LOCATION_UPGRADE_MIN_PRICE";
 
 std::string CountKey(LocationUpgradeType type) { return Concat("UpgradeUtils.UPGRADE_COUNTER_", type); }
 
+// A count below 0 is a damaged row: it reads as nothing bought, so that neither a price nor an income, a barrel's
+// rate or its volume falls below that of an empty place.
+std::int64_t BoughtCount(std::int64_t stored) { return std::max<std::int64_t>(stored, 0); }
+
 LocationUpgradeType FirstRequiredUpgrade(LocationType location) {
   // clang-format off
   switch (location) {
@@ -60,11 +64,15 @@ void AnnouncePassivePurchase(LocationUpgradeType type) {
 }  // namespace
 
 std::int64_t LocationUpgradeUtils::GetUpgradesCount(LocationUpgradeType type) {
-  return Context::DataHelper().GetLong(CountKey(type));
+  return BoughtCount(Context::DataHelper().GetLong(CountKey(type)));
 }
 
 std::int64_t LocationUpgradeUtils::AppendUpgrades(LocationUpgradeType type, std::int64_t count) {
-  const std::int64_t updated = Context::DataHelper().AppendLong(CountKey(type), count);
+  AbstractDataHelper& store = Context::DataHelper();
+  const std::string key = CountKey(type);
+  // A damaged count starts again from nothing bought, so that a purchase or a reset is not lost in it.
+  if (store.GetLong(key) < 0) store.SetLong(key, 0);
+  const std::int64_t updated = store.AppendLong(key, count);
   Messenger::Broadcast(MessengerKeys::LOCATION_UPGRADE_COUNT_CHANGED, Bundle()
                                                                           .Set(MessengerKeys::CHANGED_ITEM, type)
                                                                           .Set(MessengerKeys::UPDATED_VALUE, updated)
@@ -86,7 +94,7 @@ bool LocationUpgradeUtils::CanBuy(const LocationUpgrade& upgrade) {
 }
 
 double LocationUpgradeUtils::GetPrice(const LocationUpgrade& upgrade, std::int64_t count) {
-  const std::int64_t bought = std::max<std::int64_t>(count, 0);
+  const std::int64_t bought = BoughtCount(count);
   const auto fixed = LocationUpgradesContainer::GetFirstBarrelPetrolUpgrades();
   if (upgrade.type == BARREL_BARREL && bought < std::ssize(fixed))
     return TextUtils::Round(static_cast<double>(fixed[bought]));

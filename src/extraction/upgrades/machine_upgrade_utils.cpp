@@ -17,10 +17,14 @@ constexpr const char* kMinPriceKey = "MachineUpgradeUtils.MACHINE_UPGRADE_MIN_PR
 
 std::string CountKey(MachineUpgradeType type) { return Concat(kTotalKey, type); }
 
+// A count below 0 is a damaged row: it reads as nothing bought, so that neither a price nor an extraction falls
+// below that of a new pump.
+std::int64_t BoughtCount(std::int64_t stored) { return std::max<std::int64_t>(stored, 0); }
+
 }  // namespace
 
 std::int64_t MachineUpgradeUtils::GetUpgradesCount(MachineUpgradeType type) {
-  return Context::DataHelper().GetLong(CountKey(type));
+  return BoughtCount(Context::DataHelper().GetLong(CountKey(type)));
 }
 
 std::int64_t MachineUpgradeUtils::GetUpgradesCount() { return Context::DataHelper().GetLong(kTotalKey); }
@@ -33,8 +37,12 @@ MachineUpgradeCounts MachineUpgradeUtils::GetPurchasesCount() {
 }
 
 std::int64_t MachineUpgradeUtils::AppendUpgrades(MachineUpgradeType type, std::int64_t count) {
-  const std::int64_t updated = Context::DataHelper().AppendLong(CountKey(type), count);
-  const std::int64_t total = Context::DataHelper().AppendLong(kTotalKey, count);
+  AbstractDataHelper& store = Context::DataHelper();
+  const std::string key = CountKey(type);
+  // A damaged count starts again from nothing bought, so that a purchase or a reset is not lost in it.
+  if (store.GetLong(key) < 0) store.SetLong(key, 0);
+  const std::int64_t updated = store.AppendLong(key, count);
+  const std::int64_t total = store.AppendLong(kTotalKey, count);
   Messenger::Broadcast(MessengerKeys::MACHINE_UPGRADE_COUNT_CHANGED,
                        Bundle()
                            .Set(MessengerKeys::CHANGED_ITEM, type)
@@ -45,7 +53,7 @@ std::int64_t MachineUpgradeUtils::AppendUpgrades(MachineUpgradeType type, std::i
 }
 
 double MachineUpgradeUtils::GetPrice(const MachineUpgrade& upgrade, std::int64_t count) {
-  std::int64_t steps = std::max<std::int64_t>(count, 0);
+  std::int64_t steps = BoughtCount(count);
   if (upgrade.type == MachineUpgradeType::PUMP_WORKER) {
     const auto fixed = MachineUpgradesContainer::GetFirstPumpWorkerUpgrades();
     if (steps < std::ssize(fixed)) return TextUtils::Round(static_cast<double>(fixed[steps]));
