@@ -7,6 +7,7 @@
 #include "platform/md5.h"
 #include "platform/preferences/json_preferences.h"
 #include "platform/settings/settings.h"
+#include "support/logged.h"
 #include "support/temp_folder.h"
 
 namespace Korvane::Gushmore {
@@ -25,6 +26,29 @@ TEST(Files, AFailedWriteKeepsTheOldBytes) {
   EXPECT_FALSE(WriteFileAtomically(folder / "deep/file", "newer"));
   EXPECT_EQ(ReadFile(folder / "deep/file"), bytes);
   EXPECT_EQ(ReadFile(folder / "deep"), std::nullopt);
+}
+
+TEST(Files, AreReadWholeOnlyWithinTheirLimit) {
+  const TempFolder folder;
+  ASSERT_TRUE(WriteFileAtomically(folder / "four", "1234"));
+  std::filesystem::create_symlink("/dev/zero", folder / "endless");
+  using enum WholeFile::Status;
+  const struct {
+    const char* name;
+    std::size_t limit;
+    WholeFile::Status status;
+  } cases[] = {{"four", 4, Read},
+               {"four", 3, TooLarge},
+               {"endless", kMaxDocumentBytes, TooLarge},
+               {"missing", 4, Unreadable},
+               {"", 4, Unreadable}};
+  for (const auto& [name, limit, status] : cases) {
+    const WholeFile whole = ReadWholeFile(folder / name, limit);
+    EXPECT_EQ(whole.status, status) << name << " within " << limit;
+    EXPECT_EQ(whole.bytes, status == Read ? "1234" : "") << name << " within " << limit;
+  }
+  EXPECT_THAT(WarningsDuring([&] { EXPECT_EQ(ReadFile(folder / "four", 3), std::nullopt); }),
+              HasSubstr("four is not read: it holds more than 3 bytes"));
 }
 
 TEST(Md5, KeepsLeadingZeros) { EXPECT_EQ(Md5Hex("a"), "0cc175b9c0f1b6a831c399e269772661"); }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "platform/files/file_descriptor.h"
@@ -27,17 +28,27 @@ bool WriteAndSync(const std::filesystem::path& file, std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+WholeFile ReadWholeFile(const std::filesystem::path& file, std::size_t limit) {
   const FileDescriptor descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!descriptor) return std::nullopt;
-  std::string bytes;
+  if (!descriptor) return {.status = WholeFile::Status::Unreadable};
+  WholeFile whole;
   std::array<char, 16384> chunk;
-  while (true) {
-    const ssize_t count = read(descriptor.Get(), chunk.data(), chunk.size());
-    if (count == 0) return bytes;
-    if (count > 0) bytes.append(chunk.data(), static_cast<std::size_t>(count));
-    if (count < 0 && errno != EINTR) return std::nullopt;
+  while (whole.bytes.size() <= limit) {
+    const std::size_t wanted = std::min(chunk.size(), limit - whole.bytes.size() + 1);
+    const ssize_t count = read(descriptor.Get(), chunk.data(), wanted);
+    if (count == 0) return whole;
+    if (count > 0) whole.bytes.append(chunk.data(), static_cast<std::size_t>(count));
+    if (count < 0 && errno != EINTR) return {.status = WholeFile::Status::Unreadable};
   }
+  return {.status = WholeFile::Status::TooLarge};
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size_t limit) {
+  WholeFile whole = ReadWholeFile(file, limit);
+  if (whole.status == WholeFile::Status::TooLarge)
+    Log::Warning("{} is not read: it holds more than {} bytes", file.string(), limit);
+  if (whole.status != WholeFile::Status::Read) return std::nullopt;
+  return std::move(whole.bytes);
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {

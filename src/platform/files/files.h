@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,8 +8,28 @@
 
 namespace Korvane::Gushmore {
 
-/// The file's bytes; none when it is missing or cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& file);
+/// The most that a settings, preferences, cloud, remote switches or notifications file may hold. The largest of them,
+/// the cloud copy of a late game, is some 60 KB; one past this is damaged or endless (a link to /dev/zero), and
+/// reading it would only exhaust memory.
+inline constexpr std::size_t kMaxDocumentBytes = 16 << 20;
+/// The most that a picture file may hold: at most 4096 pixels each way is 64 MiB of bare pixels, and a PNG of noise,
+/// which does not compress, comes near that.
+inline constexpr std::size_t kMaxPictureBytes = 128 << 20;
+
+/// A file read whole, or why it was not.
+struct WholeFile {
+  enum class Status { Read, Unreadable, TooLarge };
+  Status status = Status::Read;
+  std::string bytes;
+};
+
+/// Reads at most `limit` bytes and one more, to tell a file past the limit whatever size it claims (a device or a
+/// pipe claims none). Unreadable covers a missing file.
+WholeFile ReadWholeFile(const std::filesystem::path& file, std::size_t limit = kMaxDocumentBytes);
+
+/// The file's bytes; none when it is missing or cannot be read, or when it is past the limit, which is logged as a
+/// warning naming the file.
+std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size_t limit = kMaxDocumentBytes);
 
 /// Replaces the file by write, sync, rename, so that a crash leaves the old bytes or the new. Creates missing folders.
 /// On failure it logs a warning, leaves the old file and returns false.

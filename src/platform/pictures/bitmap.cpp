@@ -84,7 +84,9 @@ std::optional<Bitmap::Size> Bitmap::SizeOf(std::string_view png) {
   return size;
 }
 
-std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) { return Decode(ReadFile(file).value_or("")); }
+std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
+  return Decode(ReadFile(file, kMaxPictureBytes).value_or(""));
+}
 
 bool Bitmap::SavePng(const std::filesystem::path& file) const {
   StartCodecs();

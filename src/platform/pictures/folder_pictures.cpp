@@ -25,7 +25,7 @@ void FolderPictures::Save(std::string_view name, std::string encoded, int maxSid
 
 Sprite FolderPictures::LoadSprite(std::string_view name) {
   const auto file = FileOf(name);
-  const auto size = file ? Bitmap::SizeOf(ReadFile(*file).value_or("")) : std::nullopt;
+  const auto size = file ? Bitmap::SizeOf(ReadFile(*file, kMaxPictureBytes).value_or("")) : std::nullopt;
   if (!size) return {};
   return Sprite::FromFile(*file, {static_cast<float>(size->width), static_cast<float>(size->height)});
 }
