@@ -86,6 +86,20 @@ TEST(JsonPreferences, SetsADamagedFileAside) {
   }
 }
 
+TEST(JsonPreferences, SetsAFilePastTheLimitAside) {
+  const TempFolder folder;
+  std::filesystem::create_symlink("/dev/zero", folder / "endless.json");
+  std::string padded = R"({"a": 1})";
+  padded.resize(kMaxDocumentBytes + 1, ' ');
+  ASSERT_TRUE(WriteFileAtomically(folder / "padded.json", padded));
+  for (const char* name : {"endless.json", "padded.json"}) {
+    EXPECT_TRUE(JsonPreferences(folder / name).Read().empty()) << name;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / name))) << name;
+  }
+  EXPECT_EQ(std::filesystem::read_symlink(folder / "endless.json.damaged"), "/dev/zero");
+  EXPECT_EQ(ReadFile(folder / "padded.json.damaged", padded.size()), padded);
+}
+
 class AppSettingsTest : public testing::Test {
  protected:
   void Overlay(std::string_view text) {
@@ -110,6 +124,17 @@ TEST_F(AppSettingsTest, ABrokenFileIsReportedByLineWithoutItsSecrets) {
        {"{\n\n\"key\": \"secret\n}", "{\n\n\"key\": 7}", "{\"remote_config\": {\n\n\"key\": \"secret\"}}"}) {
     EXPECT_THAT([&] { Overlay(broken); },
                 ThrowsMessage<StartupError>(AllOf(HasSubstr("settings.json:3:"), Not(HasSubstr("secret")))));
+  }
+}
+
+TEST_F(AppSettingsTest, AFilePastTheLimitIsRefusedByName) {
+  std::filesystem::create_symlink("/dev/zero", folder / "endless.json");
+  std::string padded = R"({"store": "none"})";
+  padded.resize(kMaxDocumentBytes + 1, ' ');
+  ASSERT_TRUE(WriteFileAtomically(folder / "padded.json", padded));
+  for (const char* name : {"endless.json", "padded.json"}) {
+    EXPECT_THAT([&] { settings.Overlay(folder / name); },
+                ThrowsMessage<StartupError>(AllOf(HasSubstr(name), HasSubstr("too large"))));
   }
 }
 

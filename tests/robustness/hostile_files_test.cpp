@@ -106,6 +106,18 @@ TEST_F(SlowHostileFiles, EveryUnreadablePreferencesFileIsKept) {
   EXPECT_EQ(ReadFile(file.string() + ".damaged2"), files[1]);
 }
 
+TEST_F(SlowHostileFiles, AnEndlessSettingsFileIsRefusedByNameAndAnEndlessPreferencesFileIsSetAside) {
+  Quit();
+  std::filesystem::create_symlink("/dev/zero", DataFolder() / "settings.json");
+  EXPECT_THAT([this] { Restart(); }, testing::ThrowsMessage<StartupError>(HasSubstr("settings.json")));
+  std::filesystem::remove(DataFolder() / "settings.json");
+  std::filesystem::remove(DataFolder() / "preferences.json");
+  std::filesystem::create_symlink("/dev/zero", DataFolder() / "preferences.json");
+  Relaunch();
+  WaitUntil([this] { return SceneName() == "home" || CanTap("accept"); });
+  EXPECT_EQ(std::filesystem::read_symlink(DataFolder() / "preferences.json.damaged"), "/dev/zero");
+}
+
 TEST_F(SlowHostileFiles, NoNotificationsFileStopsTheGame) {
   LocalNotification reminder;
   reminder.title = "Oil";

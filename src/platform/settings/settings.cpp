@@ -33,13 +33,17 @@ nlohmann::json Parse(const std::filesystem::path& file, const std::string& text)
 }  // namespace
 
 void AppSettings::Overlay(const std::filesystem::path& file) {
-  const std::optional<std::string> text = ReadFile(file);
-  if (!text) throw StartupError("Cannot read the settings file " + file.string());
-  const nlohmann::json document = Parse(file, *text);
-  if (!document.is_object()) Reject(file, *text, 0, "the settings must be a JSON object");
+  const WholeFile whole = ReadWholeFile(file);
+  if (whole.status == WholeFile::Status::Unreadable)
+    throw StartupError("Cannot read the settings file " + file.string());
+  if (whole.status == WholeFile::Status::TooLarge)
+    throw StartupError(Format("{}: this file is too large: more than {} bytes", file.string(), kMaxDocumentBytes));
+  const std::string& text = whole.bytes;
+  const nlohmann::json document = Parse(file, text);
+  if (!document.is_object()) Reject(file, text, 0, "the settings must be a JSON object");
 
   const auto require = [&](bool holds, const std::string& key, std::string_view kind) {
-    if (!holds) Reject(file, *text, text->find('"' + key + '"'), Format("\"{}\" must be {}", key, kind));
+    if (!holds) Reject(file, text, text.find('"' + key + '"'), Format("\"{}\" must be {}", key, kind));
   };
   const bool hasDefaults = !_texts.empty();
   for (const auto& [key, value] : document.items()) {
