@@ -6,6 +6,7 @@
 #include "platform/http/curl_http.h"
 #include "platform/http/url.h"
 #include "platform/remote_config/web_remote_config.h"
+#include "support/logged.h"
 #include "support/loopback_server.h"
 #include "support/temp_folder.h"
 
@@ -106,6 +107,12 @@ TEST_F(HttpTest, RemoteConfigFallsBackToTheCacheThenToTheDefaults) {
   server.Serve("/config", {.body = "<html>"});
   EXPECT_EQ(fetch(), std::pair(ConfigOrigin::Cached, false));
   EXPECT_EQ(server.Requests().back(), "GET /config?environment=a%26b");
+
+  std::string padded = R"({"event": false})";
+  padded.resize(kMaxDocumentBytes + 1, ' ');
+  ASSERT_TRUE(WriteFileAtomically(folder / "cache.json", padded));
+  EXPECT_THAT(WarningsDuring([&] { EXPECT_EQ(fetch(), std::pair(ConfigOrigin::Defaults, true)); }),
+              testing::HasSubstr("cache.json is not read"));
 }
 
 }  // namespace

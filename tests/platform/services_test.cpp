@@ -8,6 +8,7 @@
 #include "platform/files/files.h"
 #include "platform/links/desktop_links.h"
 #include "platform/notifications/desktop_notifications.h"
+#include "support/logged.h"
 #include "support/temp_folder.h"
 
 namespace Korvane::Gushmore {
@@ -55,6 +56,14 @@ TEST_F(PlatformServicesTest, AFailedUploadDoesNotOverwriteTheCloudDuringALaterLo
   ASSERT_TRUE(WriteFileAtomically(folder / "cloud/data", "wanted"));
   EXPECT_TRUE(Synchronize(cloud));
   EXPECT_EQ(cloud.GetString("data"), "wanted");
+}
+
+TEST_F(PlatformServicesTest, ACloudCopyPastTheLimitIsPassedOver) {
+  std::string padded = "save";
+  padded.resize(kMaxDocumentBytes + 1, ' ');
+  ASSERT_TRUE(WriteFileAtomically(folder / "cloud/data", padded));
+  const FolderCloud cloud(folder / "cloud", queue);
+  EXPECT_THAT(WarningsDuring([&] { EXPECT_EQ(cloud.GetString("data"), ""); }), HasSubstr("data is not read"));
 }
 
 TEST_F(PlatformServicesTest, TheJournalKeepsTheNewestWholeLinesWithinItsCapacity) {

@@ -23,6 +23,7 @@
 #include "shop/notifications/notification_service.h"
 #include "shop/notifications/notification_utils.h"
 #include "support/game_test.h"
+#include "support/logged.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -220,6 +221,11 @@ TEST_F(NotificationsTest, TheFileKeepsItsFormatAndADamagedOneIsNoList) {
   for (const std::string& damaged : {""s, bytes.substr(0, bytes.size() - 1), "\1\xff\xff\xff\xff"s,
                                      "\1\xff\xff\xff\x7f"s, "\1\1\0\0\0\0"s + std::string(20, '\xff')})
     EXPECT_FALSE(read(damaged));
+
+  notification.body = std::string(kMaxDocumentBytes, 'b');
+  NotificationFile::Write(File(), {notification});
+  EXPECT_THAT(WarningsDuring([this] { EXPECT_FALSE(NotificationFile::Read(File())); }),
+              testing::HasSubstr("pending.bin is not read"));
 }
 
 }  // namespace
