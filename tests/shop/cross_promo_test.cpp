@@ -9,10 +9,12 @@
 #include "core/boot/context.h"
 #include "core/save/abstract_data_helper.h"
 #include "platform/files/files.h"
+#include "platform/http/http_transfer.h"
 #include "platform/pictures/bitmap.h"
 #include "shop/cross_promo/ads_json_generator.h"
 #include "shop/cross_promo/ads_json_request.h"
 #include "support/game_test.h"
+#include "support/logged.h"
 #include "support/loopback_server.h"
 
 namespace Korvane::Gushmore {
@@ -109,6 +111,20 @@ TEST_F(CrossPromoTest, AHostileFeedDoesNoHarm) {
     EXPECT_FALSE(AdItems::Parse(text));
   const AdItems flood{std::vector<AdItem>(1000, honest)};
   EXPECT_EQ(AdItems::Parse(flood.ToJson()).value().adItems.size(), 64U);
+}
+
+TEST_F(CrossPromoTest, AFeedPastTheDownloadLimitIsRefusedAndLogged) {
+  Publish({Entry("digmore")});
+  std::string padded = ReadFile(folder.Path() / "json").value();
+  padded.resize(HttpLimits{}.maxBytes + 1, ' ');
+  server.Serve("/ads/json", {.body = padded});
+  const std::string log = WarningsDuring([this] {
+    Play("mid", "desert");
+    Until([this] { return !server.Requests().empty(); });
+    Frames(5);
+  });
+  EXPECT_THAT(log, testing::HasSubstr("No promotion feed: The answer is too large"));
+  EXPECT_TRUE(Listed().empty());
 }
 
 TEST_F(CrossPromoTest, NoKeyOfTheSavedGamePassesAsAGamesName) {

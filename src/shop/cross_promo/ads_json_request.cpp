@@ -40,7 +40,7 @@ void AdsJSONRequest::Setup() {
 }
 
 void AdsJSONRequest::OnFeed(const HttpResponse& response) {
-  if (!response.Ok()) return;
+  if (!response.Ok()) return Log::Warning("No promotion feed: {}", response.error);
   const auto feed = AdItems::Parse(response.body);
   if (!feed) return Log::Warning("Ignoring a promotion feed that cannot be read");
 
