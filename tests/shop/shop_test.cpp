@@ -13,6 +13,8 @@
 #include "core/premium/prem_purchases_setup.h"
 #include "core/save/abstract_data_helper.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/base/format.h"
+#include "engine/base/geometry.h"
 #include "engine/render/texture_prefetch.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
@@ -147,8 +149,16 @@ TEST_F(ShopTest, EquipmentIsNotSoldToAPlayerWhoHasIt) {
   TapThrough({"pumpSilver", "buy"});
   EXPECT_TRUE(MachineUtils::IsMachineOwned(MachineType::SILVER));
   EXPECT_EQ(Diamonds(), 0);
-  EXPECT_EQ(TextOf("pumpSilver/caption"), "Purchased");
   EXPECT_FALSE(CanTap("silverKit"));
+  // Owned before the shop opened, and bought in it.
+  for (const auto& [tile, name] :
+       {std::pair{"pumpSilverDouble", "Double silver pump"}, {"pumpSilver", "Silver pump"}}) {
+    SCOPED_TRACE(tile);
+    EXPECT_EQ(TextOf(Concat(tile, "/caption")), name);
+    EXPECT_EQ(TextOf(Concat(tile, "/bought/label")), "Purchased");
+    const Rect price = Scenes::FindNamed(Concat(tile, "/price"))->WorldRect();
+    EXPECT_TRUE(Scenes::FindNamed(Concat(tile, "/bought"))->WorldRect().Contains(price.Centre()));
+  }
 
   Wheel({360, 800}, -30);
   TapThrough({"barrelGold"});
@@ -183,6 +193,8 @@ TEST_F(ShopTest, AKitRemovesAdvertsForGoodAndShowsOnTheBadge) {
   TapThrough({"buy", "notice_confirm", "ok"});
   EXPECT_FALSE(CanTap("startKit"));
   EXPECT_FALSE(CanTap("proKit"));
+  EXPECT_EQ(TextOf("proKit/caption"), "Pro pass");
+  EXPECT_EQ(TextOf("proKit/bought/label"), "Purchased");
   EXPECT_EQ(Badge(), "shop/kit_pro");
 
   Restart();

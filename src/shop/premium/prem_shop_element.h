@@ -47,6 +47,7 @@ class PremShopElement : public Component {
   /// Its parent is switched on when there is a free extra.
   Ref<Text> _bonusFreeText;
   Ref<PriceButton> _price;
+  /// Takes the price's place once the player has the item, so that the caption keeps the item's name.
   Ref<Object> _boughtMark;
 
   PremPurchase _purchase;
