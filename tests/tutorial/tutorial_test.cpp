@@ -6,6 +6,7 @@
 #include "core/sessions/constants.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/base/log.h"
+#include "engine/render/draw_order.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/image.h"
 #include "extraction/machine_views/machine_view.h"
@@ -49,6 +50,13 @@ class TutorialTest : public ScriptedPlayer {
     });
   }
 
+  /// Whether anything of the object reaches the screen.
+  static bool IsSeen(const std::string& name) {
+    const Ref<Object> object = Scenes::FindNamed(name);
+    return std::ranges::any_of(CollectInDrawOrder(), [&object](const Placement& placement) {
+      return placement.context.alpha > 0 && placement.object->IsWithin(*object);
+    });
+  }
   static int Visuals() { return static_cast<int>(Scenes::FindAll<StepVisual>().size()); }
   static bool IsOpen(GameExtensionType feature) { return Context::Features().IsAvailable(feature); }
   static double Balance(CounterType currency) { return Context::Wallet().GetCounterValue(currency); }
@@ -403,6 +411,29 @@ TEST_F(TutorialTest, TheProfessorExplainsEachDialogOnce) {
   Tap("researchesButton");
   Wait(0.4);
   EXPECT_EQ(Visuals(), 0);
+}
+
+TEST_F(TutorialTest, ACharacterWhoSpeaksAsTheTutorIsNotSeenInTheirOwnPlaceMeanwhile) {
+  struct Visit {
+    const char* scene;
+    TUTOR_BRANCH branch;
+    Step step;
+    const char* figure;
+  };
+  for (const auto& [scene, branch, step, figure] :
+       {Visit{"forge", TUTOR_BRANCH::SMITH, SMITH_WELCOME, "smithResting"},
+        Visit{"laboratory", TUTOR_BRANCH::LABORATORY, LABORATORY_WECLOME, "professor"}}) {
+    SCOPED_TRACE(scene);
+    Play("mid", scene, [branch, step] { TutorialUtils::SetFinished(branch, step, false); });
+    Wait(0.6);
+    ASSERT_TRUE(Scenes::Find<SkinnedCharacter>());
+    EXPECT_FALSE(IsSeen(figure));
+    Tap("tutor/skip");
+    Wait(0.6);
+    EXPECT_FALSE(Scenes::Find<SkinnedCharacter>());
+    EXPECT_TRUE(IsSeen(figure));
+    Quit();
+  }
 }
 
 TEST_F(TutorialTest, TheBankersFriendOffersABetterRateAndLeavesIfIgnored) {

@@ -4,8 +4,10 @@
 
 #include "core/messaging/messenger.h"
 #include "engine/animation/tween.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "tutorial/characters/character_in_scene.h"
 #include "tutorial/characters/skinned_character.h"
 
 namespace Korvane::Gushmore {
@@ -41,6 +43,10 @@ void SkinnedTutor::InitializeSkinnedTutor(TUTOR_NAME_ID tutorialID, TASK_PRODUCT
   _characterInstance->ApplyCloudOffset(skin.offsetCloud);
   _characterInstance->ShowSkinnedCharacter();
   _characterInstance->SetSkinnedMessage(skin.skinPosition, skin.messageKey);
+  for (const Ref<CharacterInScene>& figure : Scenes::FindAll<CharacterInScene>(Search::All)) {
+    if (figure->Type() == skin.skinType) _figures.push_back(figure);
+  }
+  SetFiguresAside(true);
 
   Tween::Fade(_characterBlackout, skin.withoutBlackout ? 0 : kBlackoutAlpha, kFadeSeconds)
       .Ease(Ease::Linear)
@@ -65,6 +71,18 @@ Ref<Object> SkinnedTutor::AnchorOf(SkinPosition position) const {
   }
 }
 
+void SkinnedTutor::SetFiguresAside(bool aside) {
+  if (std::exchange(_figuresAside, aside) == aside) return;
+  for (const Ref<CharacterInScene>& figure : _figures) {
+    if (!figure) continue;
+    if (aside) {
+      figure->StepAside();
+    } else {
+      figure->StepBack();
+    }
+  }
+}
+
 void SkinnedTutor::EnableSkipButton() {
   if (!_canSkip) return;
   _skipButton->SetActive(true);
@@ -76,6 +94,7 @@ void SkinnedTutor::SkipTutor() {
   if (std::exchange(_leaving, true)) return;
   _skipButton->SetActive(false);
   _characterInstance->Leave();
+  SetFiguresAside(false);
   Tween::KillAll(_characterBlackout);
   Tween::Fade(_characterBlackout, 0, kFadeSeconds).Ease(Ease::Linear);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/content/data.h"
 #include "engine/content/template.h"
 #include "tutorial/characters/characters_container.h"
@@ -10,6 +12,7 @@
 namespace Korvane::Gushmore {
 
 class Button;
+class CharacterInScene;
 class Image;
 class SkinnedCharacter;
 
@@ -23,6 +26,12 @@ class SkinnedTutor final : public StepVisual {
 
  private:
   void OnStepCompleted() override { SkipTutor(); }
+  /// The character's own figure in the scene comes back whenever the tutor is hidden.
+  void OnEnable() override {
+    if (_characterInstance) SetFiguresAside(!_leaving);
+  }
+  void OnDisable() override { SetFiguresAside(false); }
+  void SetFiguresAside(bool aside);
   Ref<Object> AnchorOf(SkinPosition position) const;
   void EnableSkipButton();
   void SkipTutor();
@@ -39,6 +48,8 @@ class SkinnedTutor final : public StepVisual {
   Ref<Object> _characterParentRightDown;
 
   Ref<SkinnedCharacter> _characterInstance;
+  std::vector<Ref<CharacterInScene>> _figures;
+  bool _figuresAside = false;
   TASK_PRODUCT_TYPE _productType = TASK_PRODUCT_TYPE::NONE;
   bool _canSkip = false;
   bool _leaving = false;
