@@ -2,14 +2,20 @@
 #include <cstdint>
 #include <string>
 
+#include "core/reset/progress_reset_utils.h"
 #include "engine/base/format.h"
+#include "events/sand_dunes/golden_oil_utils.h"
 #include "extraction/containers/container_utils.h"
+#include "extraction/fountains/oil_fountain_utils.h"
 #include "extraction/machines/machine_utils.h"
 #include "extraction/passive/passive_extraction_utils.h"
 #include "extraction/ruby_places/diamond_extraction_places_container.h"
 #include "extraction/ruby_places/diamond_extraction_utils.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "extraction/upgrades/machine_upgrade_utils.h"
+#include "locations/contracts/contract_utils.h"
+#include "progression/bonuses/money_bonus.h"
+#include "progression/forge/forge_utils.h"
 #include "support/pump_test.h"
 #include "support/rules_test.h"
 #include "ui/counters/counter_text.h"
@@ -73,6 +79,37 @@ TEST_F(DamagedCountRules, APurchaseOrAResetStartsADamagedCountFromNone) {
     EXPECT_EQ(Store().GetLong(MachineKey(MachineUpgradeType::PUMP_CLEAN)), 0);
     EXPECT_EQ(Store().GetLong(LocationKey(LocationUpgradeType::DESERT_ARAB)), 0);
     EXPECT_EQ(Store().GetLong(LocationKey(LocationUpgradeType::SEA_PLATFORM)), 0);
+  }
+}
+
+TEST_F(DamagedCountRules, ADamagedMultiplierRateCacheOrTallyYieldsWhatNoneSavedYields) {
+  const Fountain& fountain = *OilFountainSettings::Instance().GetFountain(OilFountainType::SMALL);
+  const std::int64_t plainMoneyBonus = MoneyBonus::Amount();
+  ASSERT_GT(plainMoneyBonus, 0);
+  for (const std::int64_t damaged : {std::int64_t{-1}, std::int64_t{-250}, INT64_MIN}) {
+    SCOPED_TRACE(damaged);
+    Context::ReplaceSave({});
+    const auto damagedDouble = static_cast<double>(damaged);
+    OilFountainUtils::SetDronUpgradeMultiplicator(damagedDouble);
+    ContractUtils::SetContractCourse(damaged);
+    Store().SetDouble("MachineUpgradeUtils.MACHINE_UPGRADE_MIN_PRICE", damagedDouble);
+    Store().SetDouble("UpgradeUtils.LOCATION_UPGRADE_MIN_PRICE", damagedDouble);
+    Store().SetLong("ProgressResetUtils.RESTARTS", damaged);
+    ForgeUtils::SetForgeCreatedPartsCount(ConstructorType::BRONZE, damaged);
+    ForgeUtils::SetForgeCreatedPartsCount(ConstructorType::SILVER, 3);
+
+    EXPECT_EQ(GoldenOilUtils::GetMiniPumpExtraction(fountain), 0);
+    EXPECT_EQ(ContractUtils::GetContractCourse(), 0);
+    EXPECT_EQ(MoneyBonus::Amount(), plainMoneyBonus);
+    EXPECT_EQ(ProgressResetUtils::GetCurrentMultiplier(), 1);
+    EXPECT_EQ(ProgressResetUtils::GetNextMultiplier(), 2);
+    EXPECT_EQ(ForgeUtils::GetForgeCreatedPartsCount(ConstructorType::BRONZE), 0);
+    EXPECT_EQ(ForgeUtils::GetCompletedCount(), 3);
+
+    // What is added next counts from none, so that neither a reset nor a part is lost in the damaged row.
+    ProgressResetUtils::AppendRestarts();
+    EXPECT_EQ(ProgressResetUtils::GetCurrentMultiplier(), 2);
+    EXPECT_EQ(ForgeUtils::AppendCreatedPartsCount(ConstructorType::BRONZE, 1), 1);
   }
 }
 

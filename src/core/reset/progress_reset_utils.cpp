@@ -1,5 +1,7 @@
 #include "core/reset/progress_reset_utils.h"
 
+#include <algorithm>
+
 #include "core/boot/context.h"
 #include "engine/base/numbers.h"
 
@@ -14,7 +16,10 @@ int MultiplierAfter(std::int64_t restarts) {
 
 }  // namespace
 
-std::int64_t ProgressResetUtils::GetRestarts() { return Context::DataHelper().GetLong(kRestarts); }
+std::int64_t ProgressResetUtils::GetRestarts() {
+  // A damaged count below 0 reads as no reset yet, so that the next reset still raises the multiplier.
+  return std::max<std::int64_t>(Context::DataHelper().GetLong(kRestarts), 0);
+}
 
 void ProgressResetUtils::AppendRestarts() { Context::DataHelper().SetLong(kRestarts, SaturatingAdd(GetRestarts(), 1)); }
 

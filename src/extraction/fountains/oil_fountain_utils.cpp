@@ -73,7 +73,11 @@ double OilFountainUtils::GetDronMultiplicatorOrOne() {
   return saved > 0 ? saved : 1;
 }
 
-double OilFountainUtils::GetDronUpgradeMultiplicator() { return Context::DataHelper().GetDouble(kDroneKey); }
+double OilFountainUtils::GetDronUpgradeMultiplicator() {
+  // A damaged multiplier below 0 reads as none saved, so that no mini pump drains the event's oil.
+  const double saved = Context::DataHelper().GetDouble(kDroneKey);
+  return saved > 0 ? saved : 0;
+}
 
 void OilFountainUtils::SetDronUpgradeMultiplicator(double multiplier) {
   Context::DataHelper().SetDouble(kDroneKey, multiplier);

@@ -149,8 +149,9 @@ void LocationUpgradeUtils::SetMinUpgradePrice() {
 }
 
 double LocationUpgradeUtils::GetMinUpgradePrice() {
+  // No price is below 0: a damaged cache reads as none, so that the money bonus never takes money.
   const double saved = Context::DataHelper().GetDouble(kMinPriceKey);
-  return saved != 0 ? saved : UpdateMinUpgradePrice();
+  return saved > 0 ? saved : UpdateMinUpgradePrice();
 }
 
 LocationUpgradeType LocationUpgradeUtils::ConvertContainerTypeToUpgrade(ContainerType container) {

@@ -75,8 +75,9 @@ void MachineUpgradeUtils::SetMinUpgradePrice() {
 }
 
 double MachineUpgradeUtils::GetMinUpgradePrice() {
+  // No price is below 0: a damaged cache reads as none, so that the money bonus never takes money.
   const double saved = Context::DataHelper().GetDouble(kMinPriceKey);
-  return saved != 0 ? saved : UpdateMinUpgradePrice();
+  return saved > 0 ? saved : UpdateMinUpgradePrice();
 }
 
 void MachineUpgradeUtils::ClearState() {

@@ -19,7 +19,10 @@ void ContractUtils::EnableContract() { Context::DataHelper().SetLong(kEnabledKey
 
 void ContractUtils::DisableContract() { Context::DataHelper().SetLong(kEnabledKey, 0); }
 
-std::int64_t ContractUtils::GetContractCourse() { return Context::DataHelper().GetLong(kCourseKey); }
+std::int64_t ContractUtils::GetContractCourse() {
+  // A damaged rate below 0 pays nothing, and must not turn the quick sale into a debt.
+  return std::max<std::int64_t>(Context::DataHelper().GetLong(kCourseKey), 0);
+}
 
 void ContractUtils::SetContractCourse(std::int64_t course) { Context::DataHelper().SetLong(kCourseKey, course); }
 

@@ -77,7 +77,8 @@ void ForgeUtils::SetCurrentConstructorPart(ConstructorType constructor, Construc
 }
 
 std::int64_t ForgeUtils::GetForgeCreatedPartsCount(ConstructorType type) {
-  return Context::DataHelper().GetLong(CountKey(type));
+  // A damaged count below 0 reads as none made, and takes nothing from the parts made of the other constructors.
+  return std::max<std::int64_t>(Context::DataHelper().GetLong(CountKey(type)), 0);
 }
 
 void ForgeUtils::SetForgeCreatedPartsCount(ConstructorType type, std::int64_t count) {
@@ -85,7 +86,11 @@ void ForgeUtils::SetForgeCreatedPartsCount(ConstructorType type, std::int64_t co
 }
 
 std::int64_t ForgeUtils::AppendCreatedPartsCount(ConstructorType type, std::int64_t count) {
-  return Context::DataHelper().AppendLong(CountKey(type), count);
+  AbstractDataHelper& store = Context::DataHelper();
+  const std::string key = CountKey(type);
+  // A damaged count starts again from none, so that the part now made is counted.
+  if (store.GetLong(key) < 0) store.SetLong(key, 0);
+  return store.AppendLong(key, count);
 }
 
 std::int64_t ForgeUtils::GetCompletedCount() {
