@@ -26,6 +26,8 @@ constexpr float kGrowSeconds = 0.25F;
 constexpr float kWaySeconds = 0.7F;
 constexpr float kRockDegrees = 0.2F;
 constexpr float kRockSeconds = 0.6F;
+/// A flying prize ends this small, on its place in the top panel.
+constexpr float kArrivalScale = 0.5F;
 /// Over whatever else shares the prize's layer while it flies.
 constexpr int kFlightOrder = 1;
 constexpr int kFlightPictureOrder = 20;
@@ -42,6 +44,11 @@ ChestType GradeOf(PrizeType caseType) {
 Vec2 PlaceOf(std::string_view tag) {
   const Ref<Object> target = Scenes::FindTagged(tag);
   return target ? target->Position() : kTopOfScreen;
+}
+
+/// Where the prize must fly for its picture, which stands above the prize's own place, to end on the tagged place.
+Vec2 PictureOn(std::string_view tag, const Object& picture) {
+  return PlaceOf(tag) - picture.LocalPosition() * kArrivalScale;
 }
 
 }  // namespace
@@ -130,14 +137,14 @@ void PumpPrize::FlyChest() {
   std::vector<Vec2> way;
   for (const float height : {0.0F, 1.0F, 2.0F})
     way.push_back({Random::Range(-0.15F, 0.15F), height + Random::Range(-0.25F, 0.25F)});
-  way.push_back(PlaceOf("chestTarget"));
+  way.push_back(PictureOn("chestTarget", *_icon->GetObject()));
   // The way is taken from where the lift has got to, and overrides it from then on.
   Tween::Sequence(this)
       .Insert(0, Tween::MoveY(this, Self().Position().y + kLiftHeight, kLiftSeconds).Ease(Ease::InSine))
       .Insert(0, Tween::Scale(this, 1.25F, kGrowSeconds).Ease(Ease::OutCubic))
       .Insert(kGrowSeconds, Tween::Path(this, way, kWaySeconds))
       .Insert(kGrowSeconds, Tween::ShakeRotation(this, kRockDegrees, kRockSeconds))
-      .Insert(kGrowSeconds, Tween::Scale(this, 0.5F, 0.35F))
+      .Insert(kGrowSeconds, Tween::Scale(this, kArrivalScale, 0.35F))
       // The way ends last.
       .AppendCallback(_grant)
       .AppendInterval(0.2F)
@@ -146,7 +153,7 @@ void PumpPrize::FlyChest() {
 
 void PumpPrize::FlyRuby() {
   _grant = OwedRewards::Owe([] { Context::Wallet().AppendCounterValue(CounterType::RUBIES, 1, 0.1F, "home_pump"); });
-  const std::vector<Vec2> way{{Random::Range(-2.0F, 2.0F), 0}, PlaceOf("RubiesTarget")};
+  const std::vector<Vec2> way{{Random::Range(-2.0F, 2.0F), 0}, PictureOn("RubiesTarget", *_icon->GetObject())};
   const auto arrive = [this] {
     _grant();
     PulseTarget(Scenes::FindTagged("diamondTarget"), 0.08F);
@@ -158,7 +165,7 @@ void PumpPrize::FlyRuby() {
       .Append(Tween::Scale(this, 2, 0.2F))
       .Append(Tween::Path(this, way, 0.6F, PathType::CatmullRom).Ease(Ease::InQuad))
       .AppendCallback({this, arrive})
-      .Insert(0.6F, Tween::Scale(this, 0.5F, 0.8F))
+      .Insert(0.6F, Tween::Scale(this, kArrivalScale, 0.8F))
       .Insert(1.1F, Tween::Fade(_icon->GetObject(), 0, 0.1F))
       .OnComplete(GetObject(), &Object::Destroy);
 }

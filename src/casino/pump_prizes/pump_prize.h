@@ -22,6 +22,8 @@ class PumpPrize final : public Component, public IPointerDownHandler {
 
   /// The player is leaving: a prize in flight is granted now, and a lying one is saved for the next visit.
   void Leave();
+  /// Tapped, and on its way to the top panel.
+  bool IsPickedUp() const { return static_cast<bool>(_grant); }
   /// Saved by `Leave`, and not picked up since.
   bool IsForgotten() const { return _forgotten; }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "casino/chests/chest_utils.h"
 #include "casino/pump_prizes/pump_prize.h"
 #include "core/audio/play_sound.h"
@@ -7,6 +9,7 @@
 #include "core/sessions/constants.h"
 #include "engine/base/preferences.h"
 #include "engine/base/random.h"
+#include "engine/scene/scenes.h"
 #include "extraction/hand/machine_extraction_controller.h"
 #include "extraction/machines/machine_utils.h"
 #include "locations/table/location_utils.h"
@@ -18,6 +21,26 @@ namespace {
 constexpr const char* kChestPrizesCount = "chest_prize_count";
 constexpr int kRubyNumber = 42;
 constexpr int kChestChances = 3;
+
+/// The stretches right of the pump where rubies and chests land. Where a ruby and a chest lie together, each keeps to
+/// the end of its stretch away from the other, so that neither hides the other or its hand.
+struct Stretch {
+  float min;
+  float max;
+};
+constexpr Stretch kRubyGround{2, 3};
+constexpr float kRubyGroundY = -5;
+constexpr Stretch kChestGround{2, 2.5F};
+constexpr float kChestGroundY = -4.5F;
+
+bool IsRuby(const PumpPrize& prize) { return prize.GetType() == PrizeType::Ruby; }
+
+/// Whether a prize of the other kind lies by the pump or is on its way down.
+bool SharesTheGround(const PumpPrize& prize) {
+  return std::ranges::any_of(Scenes::FindAll<PumpPrize>(), [&](const Ref<PumpPrize>& other) {
+    return IsRuby(*other) != IsRuby(prize) && !other->IsPickedUp();
+  });
+}
 
 bool IsStepFinished(TUTOR_NAME_ID step) { return TutorialUtils::IsFinished(TUTOR_BRANCH::MAIN, step); }
 
@@ -31,33 +54,37 @@ void TossRuby(const Ref<PumpPrize>& ruby, Action onLanded) {
   const Ref<Object> object = ruby->GetObject();
   object->SetScale(0.55F);
   const Vec2 top = object->Position() + Vec2{Random::Range(-0.5F, 0.5F), 1};
-  Tween::Sequence(object)
-      .Append(Tween::Move(object, top, 0.5F).Ease(Ease::OutCirc))
-      .AppendCallback({ruby,
-                       [ruby] {
-                         ruby->SetAura();
-                         ruby->CanClick = true;
-                       }})
-      .Append(Tween::Jump(object, {Random::Range(2.0F, 3.0F), -5}, 2, 1, 0.9F).Ease(Ease::InCubic))
-      .Join(Tween::Scale(object, 1.5F, 0.9F).Ease(Ease::InCubic))
-      .OnComplete(std::move(onLanded));
+  const float drawnX = Random::Range(kRubyGround.min, kRubyGround.max);
+  // Where it lands is settled at the top of its rise, when a chest of the same drop is on its way too.
+  const auto fall = [ruby, drawnX, onLanded = std::move(onLanded)] {
+    ruby->SetAura();
+    ruby->CanClick = true;
+    const Ref<Object> object = ruby->GetObject();
+    const Vec2 landing{SharesTheGround(*ruby) ? kRubyGround.max : drawnX, kRubyGroundY};
+    Tween::Sequence(object)
+        .Append(Tween::Jump(object, landing, 2, 1, 0.9F).Ease(Ease::InCubic))
+        .Join(Tween::Scale(object, 1.5F, 0.9F).Ease(Ease::InCubic))
+        .OnComplete(onLanded);
+  };
+  Tween::Sequence(object).Append(Tween::Move(object, top, 0.5F).Ease(Ease::OutCirc)).AppendCallback({ruby, fall});
 }
 
 void TossChest(const Ref<PumpPrize>& chest, Action onLanded) {
-  constexpr float kGround = -4.5F;
   PlaySound("drop_box", 0.3F);
   const Ref<Object> object = chest->GetObject();
   object->SetPosition(object->Position() - Vec2{0, 1});
   object->SetScale(0);
   const Vec2 top = object->Position() + Vec2{Random::Range(-1.0F, 1.0F), 5};
+  const float drawnX = Random::Range(kChestGround.min, kChestGround.max);
+  const Vec2 landing{SharesTheGround(*chest) ? kChestGround.min : drawnX, kChestGroundY};
   Tween::Sequence(object)
       .Append(Tween::Move(object, top, 0.5F).Ease(Ease::OutCirc))
       .Join(Tween::Scale(object, 0.65F, 0.3F))
       .AppendCallback({chest, [chest] { chest->CanClick = true; }})
-      .Append(Tween::Move(object, {Random::Range(2.0F, 2.5F), kGround}, 0.8F).Ease(Ease::InCubic))
+      .Append(Tween::Move(object, landing, 0.8F).Ease(Ease::InCubic))
       .Join(Tween::Scale(object, 1.3F, 0.8F).Ease(Ease::InCubic))
-      .Append(Tween::MoveY(object, kGround + 0.55F, 0.18F))
-      .Append(Tween::MoveY(object, kGround, 0.15F).Ease(Ease::InCubic))
+      .Append(Tween::MoveY(object, kChestGroundY + 0.55F, 0.18F))
+      .Append(Tween::MoveY(object, kChestGroundY, 0.15F).Ease(Ease::InCubic))
       .OnComplete(std::move(onLanded));
 }
 

@@ -7,6 +7,9 @@
 #include "casino/pump_prizes/forgotten_prizes.h"
 #include "core/messaging/messenger.h"
 #include "core/sessions/constants.h"
+#include "engine/base/preferences.h"
+#include "engine/inspect/inspector.h"
+#include "engine/render/sprite_renderer.h"
 #include "locations/table/location_utils.h"
 #include "support/percent_rolls.h"
 #include "support/pump_test.h"
@@ -100,6 +103,67 @@ TEST_F(PumpPrizeTest, AChestWithoutAGradeDrawsOne) {
     RigNextPercentRoll([wanted = roll](int drawn) { return drawn == wanted; });
     The<PumpPrize>().SetPrize(Case, NONE);
     EXPECT_EQ(The<PumpPrize>().GetType(), grade) << roll;
+  }
+}
+
+/// What a prize lying by the pump shows: its picture, its pointing hand and, round a ruby, its glow.
+struct LyingPrize {
+  Rect picture;
+  Rect hand;
+  Rect aura;
+};
+
+Rect Drawn(const Object& prize, const std::string& path) { return Inspector::PixelRect(*prize.Find(path)); }
+
+TEST_F(PumpPrizeTest, AChestAndARubyDroppedTogetherLandApartWithTheirHandsAndClearOfTheNavigation) {
+  // Shadows and outlines may brush one another.
+  constexpr float kTouch = 4;
+  const auto overlap = [](const Rect& one, const Rect& other) {
+    const Vec2 shared = one.Intersection(other).Size();
+    return shared.x > kTouch && shared.y > kTouch;
+  };
+  for (const Vec2 size : {Vec2{720, 1280}, Vec2{720, 1600}}) {
+    SCOPED_TRACE(size.y);
+    options.size = size;
+    // The prizes of the last visit are not brought back.
+    PlayWith(MachineType::NORMAL, [] {
+      for (const PrizeType kind : {PrizeType::Ruby, PrizeType::CaseGold}) ForgottenPrizes::Clear(kind);
+    });
+    // As on the device's first drops, which show both hands.
+    Preferences::SetInt("first_drop_diamond", 0);
+    Context::DataHelper().SetLong(Constants::FIRST_CHEST_HAND, 0);
+    Pump().DropDiamond();
+    Pump().DropChest(PrizeType::CaseGold);
+    Wait(2);
+    const Rect navigation = Inspector::PixelRect(*Scenes::FindNamed("hud/navigation"));
+    std::vector<LyingPrize> prizes;
+    for (const Ref<PumpPrize>& prize : Scenes::FindAll<PumpPrize>()) {
+      const Object& object = *prize->GetObject();
+      ASSERT_TRUE(object.Find("hand")->Get<SpriteRenderer>()->IsEnabled()) << "each points at itself";
+      LyingPrize lying{Drawn(object, "icon"), Drawn(object, "hand"), {}};
+      // The glow breathes: its widest reach counts.
+      if (prize->GetType() == PrizeType::Ruby) {
+        for (int frame = 0; frame < 60; ++frame) {
+          for (const char* part : {"aura/glow", "aura/rays"}) {
+            const Rect drawn = Drawn(object, part);
+            lying.aura = lying.aura.IsEmpty() ? drawn : lying.aura.Including(drawn.min).Including(drawn.max);
+          }
+          Frames(1);
+        }
+      }
+      prizes.push_back(lying);
+    }
+    ASSERT_EQ(prizes.size(), 2U);
+    for (const LyingPrize& prize : prizes) {
+      for (const Rect& part : {prize.picture, prize.hand, prize.aura}) EXPECT_FALSE(overlap(part, navigation));
+    }
+    const LyingPrize& one = prizes[0];
+    const LyingPrize& other = prizes[1];
+    for (const Rect& part : {one.picture, one.hand}) {
+      EXPECT_FALSE(overlap(part, other.picture));
+      EXPECT_FALSE(overlap(part, other.hand));
+    }
+    Quit();
   }
 }
 
