@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "core/boot/context.h"
@@ -49,7 +50,7 @@ TEST_F(ConstructorDialogsTest, ANewPartIsSavedAtOnceAndFliesIntoItsPlace) {
   Play();
   Win(SILVER, PART_02);
   EXPECT_TRUE(ConstructorUtils::IsPartOwned(SILVER, PART_02));
-  const Ref<Object> part = The<ItemDialog>().GetObject()->Find("prize/icon");
+  const Ref<Object> part = The<ItemDialog>().GetObject()->Find("prize/icon/part");
 
   Tap("apply");
   Wait(1.6);
@@ -59,6 +60,20 @@ TEST_F(ConstructorDialogsTest, ANewPartIsSavedAtOnceAndFliesIntoItsPlace) {
   Wait(0.8);
   EXPECT_FALSE(HasDialog("ItemDialog"));
   EXPECT_EQ(Rubies(), 0);
+}
+
+TEST_F(ConstructorDialogsTest, AReceivedPartFillsItsCardHoweverSmallItIsOnTheBlueprint) {
+  Play();
+  // The smallest gear, and a part too small for the card that the dialog once enlarged unevenly.
+  for (const auto& [type, part] : {std::pair{BRONZE, PART_01}, {BRONZE, PART_05}}) {
+    Win(type, part);
+    const Ref<Object> shown = The<ItemDialog>().GetObject()->Find("prize/icon/part");
+    const Vec2 native = shown->Get<Image>()->GetSprite().Size();
+    EXPECT_NEAR(std::max(shown->Size().x, shown->Size().y), 160, 0.5F) << EnumName(part);
+    EXPECT_LT(std::max(native.x, native.y), 100) << EnumName(part);
+    Back();
+    Wait(0.5);
+  }
 }
 
 TEST_F(ConstructorDialogsTest, ADuplicatePaysOneRubyHoweverTheDialogGoes) {
