@@ -2,11 +2,11 @@
 #include <cmath>
 #include <regex>
 
-#include "driver/gallery.h"
 #include "engine/inspect/inspector.h"
 #include "engine/render/draw_order.h"
 #include "engine/scene/screen.h"
 #include "engine/text/text.h"
+#include "support/gallery_screen.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -49,16 +49,8 @@ double ContrastOnCream(const Color& color) {
 class GalleryTextsTest : public GameTest {
  protected:
   void Open(const std::string& name, const std::string& language = "en") {
-    const std::vector<GalleryEntry> entries = Gallery::Entries();
-    const auto entry = std::ranges::find(entries, name, &GalleryEntry::name);
-    ASSERT_NE(entry, entries.end()) << name;
     options.launch.language = language;
-    Gallery::Enter(*this, *entry, options);
-    if (entry->open) {
-      Wait(Gallery::kSettlingSeconds);
-      entry->open(*this);
-    }
-    Wait(Gallery::kSettlingSeconds);
+    OpenGalleryScreen(*this, name, options);
   }
 
   /// Every visible text whose path ends in names that match `pattern`.

@@ -49,6 +49,11 @@ const bool kSigned = AddBank("bank_contract_signed", [](Driver& driver) {
   OpenDeal(driver);
   driver.Tap("contractRow/contract");
 });
+const bool kNoOil = AddBank("bank_no_oil", [](Driver& driver) {
+  // Between two payments of the passive income.
+  Context::Wallet().SetCounterValue(CounterType::OIL, 0);
+  driver.Tap("window2/booth");
+});
 const bool kOffer = AddBank("bank_contract_offer", [](Driver&) {
   Dialogs().Open<ContractDialog>(ContractDialog::kTemplate, [](ContractDialog& dialog) { dialog.Setup(55); });
 });
