@@ -15,6 +15,8 @@ namespace Korvane::Gushmore {
 namespace {
 
 constexpr Vec2 kScreens[] = {{720, 1280}, {720, 1600}};
+// Between two rows of buttons that must not read as one block.
+constexpr float kGapBetweenRows = 16;
 
 bool IsWithin(const Object& object, const Object& root) {
   return object.Path().starts_with(root.Path() + "/") || &object == &root;
@@ -75,6 +77,26 @@ INSTANTIATE_TEST_SUITE_P(Screens, ToastLayoutTest,
                                                           Toasted{"pump_double_hint", "ru", "lever"},
                                                           Toasted{"bank_no_oil", "ru", ""}),
                                           testing::ValuesIn(kScreens)));
+
+TEST_F(GalleryLayoutTest, WithTheBannerTheBanksServicesStandApartFromHomeAndMap) {
+  for (const Vec2 size : kScreens) {
+    SCOPED_TRACE(size.y);
+    Open("platform_banner", size);
+    float servicesBottom = 0;
+    for (const char* name : {"sellDiamonds", "moneyForVideo", "bribe"}) {
+      servicesBottom = std::max(servicesBottom, Inspector::PixelRect(*Scenes::FindNamed(name)).max.y);
+    }
+    for (const char* name : {"homeButton", "mapButton"}) {
+      EXPECT_GE(Inspector::PixelRect(*Scenes::FindNamed(name)).min.y - servicesBottom, kGapBetweenRows) << name;
+    }
+    // Squeezed between the windows and the navigation, the services stay clear of the windows' Sell buttons.
+    for (const char* window : {"window1/booth", "window2/booth", "window3/booth"}) {
+      EXPECT_LE(Inspector::PixelRect(*Scenes::FindNamed(window)).max.y,
+                Inspector::PixelRect(*Scenes::FindNamed("services")).min.y)
+          << window;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace Korvane::Gushmore
