@@ -175,12 +175,15 @@ TEST_F(SaveStoreTest, ADamagedFileIsNamedAndLeftAlone) {
   }
 }
 
-/// A save of 20 rows, small enough that each table and index lies on one page.
+/// A save of 20 rows, small enough that each table and index lies on one page. The first row was written again, so
+/// that no row's id is its place in the table.
 class DamagedIndexTest : public SaveStoreTest {
  protected:
   DamagedIndexTest() {
     Open();
     for (int row = 10; row < 30; ++row) store->SetLong(Concat("key", row), row);
+    store->Data().Flush();
+    store->SetLong("key10", 10);
     store.reset();
   }
 
@@ -215,11 +218,17 @@ TEST_F(DamagedIndexTest, AnIndexThatDisagreesWithItsTableIsRebuiltAndLogged) {
   EXPECT_EQ(SqliteFile(file).Run("PRAGMA integrity_check"), "ok");
 }
 
-TEST_F(DamagedIndexTest, ATableThatHoldsAKeyTwiceIsNamedAndLeftAlone) {
-  ChangeKey("HashedLong", "key17", 4, '8');
-  const std::string damaged = ReadFile(file).value();
-  EXPECT_THAT([this] { Open(); }, testing::ThrowsMessage<StartupError>(testing::HasSubstr(file.string())));
-  EXPECT_EQ(ReadFile(file), damaged);
+TEST_F(DamagedIndexTest, ATableWhoseKeyIsDamagedIsNamedAndLeftAlone) {
+  // key18 is then held twice; key97 disagrees with the index as a damaged index would, but the index is right.
+  const std::string sound = ReadFile(file).value();
+  for (const auto& [at, byte] : {std::pair{4, '8'}, std::pair{3, '9'}}) {
+    SCOPED_TRACE(byte);
+    ASSERT_TRUE(WriteFileAtomically(file, sound));
+    ChangeKey("HashedLong", "key17", at, byte);
+    const std::string damaged = ReadFile(file).value();
+    EXPECT_THAT([this] { Open(); }, testing::ThrowsMessage<StartupError>(testing::HasSubstr(file.string())));
+    EXPECT_TRUE(ReadFile(file) == damaged) << "the refused file was changed";
+  }
 }
 
 }  // namespace

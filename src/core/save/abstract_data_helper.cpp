@@ -7,8 +7,6 @@
 #include "core/math/math_a.h"
 #include "core/save/data_container.h"
 #include "core/save/sqlite_data_container.h"
-#include "engine/base/format.h"
-#include "platform/md5.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -18,8 +16,6 @@ std::size_t IndexOf(SaveTable table) { return static_cast<std::size_t>(table); }
 std::int64_t WrappingAdd(std::int64_t a, std::int64_t b) {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
 }
-
-std::string Digest(const std::string& text) { return text.empty() ? text : Md5Hex(text); }
 
 }  // namespace
 
@@ -42,7 +38,7 @@ T AbstractDataHelper::Read(SaveTable table, std::string_view prefName) const {
 template <class T>
 T AbstractDataHelper::Write(SaveTable table, std::string_view prefName, T value) {
   SaveRecord record{table, std::string(prefName), value, {}};
-  if (HasHash(table)) record.hash = Digest(record.prefName + ToText(value));
+  if (HasHash(table)) record.hash = RowHash(record.prefName, value);
   Set(std::move(record));
   return value;
 }

@@ -34,6 +34,9 @@ struct SaveRecord {
   bool operator==(const SaveRecord&) const = default;
 };
 
+/// The hash written with a row: the digest of its key followed by its value as text.
+std::string RowHash(const std::string& prefName, const SaveValue& value);
+
 /// A whole saved game.
 using SaveData = std::vector<SaveRecord>;
 

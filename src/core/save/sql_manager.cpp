@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -54,11 +55,32 @@ SaveValue ColumnValue(sqlite3_stmt* statement, int column, SaveTable table) {
   return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
 }
 
-/// Whether a finding of the integrity check is an index that disagrees with its table, which rebuilding mends.
+/// The most findings that the check lists; past them it stops, so that a longer list may hide more damage.
+constexpr int kMostFindings = 100;
+
+/// Whether a finding of the integrity check concerns an index alone.
 bool IsIndexFinding(std::string_view finding) {
   if (finding.find('\n') != std::string_view::npos) return false;
-  return (finding.starts_with("row ") && finding.find(" missing from index ") != std::string_view::npos) ||
-         finding.starts_with("wrong # of entries in index ") || finding.starts_with("non-unique entry in index ");
+  return finding.starts_with("wrong # of entries in index ") || finding.starts_with("non-unique entry in index ");
+}
+
+/// A row that an index lacks, as the integrity check names it: by its place in the table, counted from 1.
+struct MissingRow {
+  std::int64_t place = 0;
+  std::string index;
+};
+
+std::optional<MissingRow> MissingRowOf(std::string_view finding) {
+  constexpr std::string_view kRow = "row ";
+  constexpr std::string_view kMissing = " missing from index ";
+  const std::size_t missing = finding.find(kMissing);
+  if (!finding.starts_with(kRow) || missing == std::string_view::npos) return std::nullopt;
+  if (finding.find('\n') != std::string_view::npos) return std::nullopt;
+  const std::string_view number = finding.substr(kRow.size(), missing - kRow.size());
+  MissingRow row{.index = std::string(finding.substr(missing + kMissing.size()))};
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), row.place);
+  if (error != std::errc{} || end != number.data() + number.size()) return std::nullopt;
+  return row;
 }
 
 /// Whether the failure lies in the command itself, so that trying again could not help.
@@ -141,14 +163,40 @@ class SqlManager::Connection final {
     const std::optional<std::vector<std::string>> findings = Findings();
     if (!findings) Refuse(LastError());
     if (findings->empty()) return;
-    if (!std::ranges::all_of(*findings, IsIndexFinding) || !Reindexed()) Refuse("the file is damaged");
+    const auto mendable = [this](const std::string& finding) {
+      const std::optional<MissingRow> missing = MissingRowOf(finding);
+      return missing ? KeepsItsKey(*missing) : IsIndexFinding(finding);
+    };
+    if (std::ssize(*findings) >= kMostFindings || !std::ranges::all_of(*findings, mendable) || !Reindexed())
+      Refuse("the file is damaged");
     Log::Warning("The saved game {0} had damaged indexes, which were rebuilt from its tables: {1}", _file,
                  findings->front());
   }
 
+  /// Whether the row that an index lacks still bears the key that it was saved under, as its hash shows. A key damaged
+  /// in the table looks to the check just like one damaged in the index, and rebuilding the index from it would file
+  /// the row's value under a key that the game never asks for.
+  bool KeepsItsKey(const MissingRow& missing) {
+    const Statement owner = Prepare("SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?");
+    if (!owner) return false;
+    Bind(owner.get(), 1, missing.index);
+    if (sqlite3_step(owner.get()) != SQLITE_ROW) return false;
+    const std::string tableName = ColumnText(owner.get(), 0);
+    // The rows of a table without hashes cannot be vouched for.
+    const auto table = std::ranges::find_if(
+        kSaveTables, [&](SaveTable candidate) { return HasHash(candidate) && tableName == TableName(candidate); });
+    if (table == kSaveTables.end()) return false;
+    // The check walks the table in the order of its row ids.
+    const Statement row = Prepare(Concat(SelectSql(*table), " NOT INDEXED ORDER BY rowid LIMIT 1 OFFSET ?"));
+    if (!row) return false;
+    Bind(row.get(), 1, missing.place - 1);
+    if (sqlite3_step(row.get()) != SQLITE_ROW) return false;
+    return ColumnText(row.get(), 2) == RowHash(ColumnText(row.get(), 0), ColumnValue(row.get(), 1, *table));
+  }
+
   /// What the full check finds: an empty list for a sound file, and no list when the check cannot run.
   std::optional<std::vector<std::string>> Findings() {
-    const Statement check = Prepare("PRAGMA integrity_check");
+    const Statement check = Prepare(Format("PRAGMA integrity_check({0})", kMostFindings));
     if (!check) return std::nullopt;
     std::vector<std::string> findings;
     int code = SQLITE_OK;
