@@ -19,6 +19,7 @@ struct Seen {
   Color color;
   /// The size to which it shrinks for words that do not fit, in canvas units: pixels on a screen 720 wide.
   float smallest = 0;
+  float outline = 0;
 };
 
 // The darker of the two creams, under rows.
@@ -67,7 +68,8 @@ class GalleryTextsTest : public GameTest {
       // Rows share their paths; a hidden one is not shown.
       const float alpha = text->Alpha() * placement.context.alpha;
       if (alpha <= 0) continue;
-      seen.push_back({placement.object->Path(), text->PlainText(), text->GetColor().WithAlpha(alpha), Smallest(*text)});
+      seen.push_back({placement.object->Path(), text->PlainText(), text->GetColor().WithAlpha(alpha), Smallest(*text),
+                      text->Outline()});
     }
     return seen;
   }
@@ -113,20 +115,32 @@ class InkOnCreamTest : public ScreenTextsTest {};
 TEST_P(InkOnCreamTest, WordsOnCreamAreDarkAndSolid) {
   for (const Seen& text : ShownTexts()) {
     EXPECT_GE(ContrastOnCream(text.color), kLargeTextContrast) << text.path << ": " << text.text;
+    EXPECT_EQ(text.outline, 0) << text.path << ": " << text.text;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, InkOnCreamTest,
-    testing::Values(Shown{"chests_inventory", "en", {"inventory/.+/title"}},
-                    Shown{"chests_slots", "ru", {"slots/rows/\\w+/title"}}, Shown{"tasks_list", "en", {"done"}},
-                    Shown{"holiday_pass_first", "en", {"free", "vip/label"}},
-                    Shown{"bank_deal_tripled", "en", {"oil/amounts/amount", "income/amounts/amount", "bonus"}},
-                    Shown{"shop_item_diamonds", "en", {"itemName", "free"}},
-                    Shown{"shop_item_silver_set", "ru", {"itemName", "row\\d/amount"}},
-                    Shown{"upgrades_bought", "en", {"row/title", "row/description"}},
-                    Shown{"casino_exchange", "ru", {"count/label", "price/label"}},
-                    Shown{"casino_bet", "en", {"count/label", "possiblePrize/label"}}));
+    testing::Values(
+        Shown{"chests_inventory", "en", {"inventory/.+/title"}}, Shown{"chests_slots", "ru", {"slots/rows/\\w+/title"}},
+        Shown{"tasks_list", "en", {"done"}}, Shown{"holiday_pass_first", "en", {"free", "vip/label"}},
+        Shown{"bank_deal_tripled", "en", {"oil/amounts/amount", "income/amounts/amount", "bonus"}},
+        Shown{"shop_item_diamonds", "en", {"itemName", "free"}},
+        Shown{"shop_item_silver_set", "ru", {"itemName", "row\\d/amount"}},
+        Shown{"upgrades_bought", "en", {"row/title", "row/description"}},
+        Shown{"casino_exchange", "ru", {"count/label", "price/label"}},
+        Shown{"casino_bet", "en", {"count/label", "possiblePrize/label"}},
+        // The amounts of the dialogs, beside their currencies.
+        Shown{"bank_money_for_video", "en", {"value/label"}}, Shown{"map_purchase", "ru", {"value/label"}},
+        Shown{"casino_tickets", "en", {"value/label"}}, Shown{"ruby_place_yield", "ru", {"value/label"}},
+        Shown{"casino_roulette_win", "en", {"value/label"}},
+        Shown{"collect_oil_tripled", "en", {"gain/result", "gain/bonus"}},
+        Shown{"dunes_skip", "ru", {"time/label", "amount/label"}}, Shown{"dunes_offline", "en", {"amount/label"}},
+        Shown{"island_rent_dialog", "ru", {"rent/label"}}, Shown{"kit_keypad", "en", {"result/label"}},
+        Shown{"shop_item_diamonds", "ru", {"bigDesc/count/label"}},
+        Shown{"workshop_compensation", "en", {"price/label"}},
+        Shown{"platform_store_sandbox", "en", {"product", "price"}}, Shown{"boot_old_player_offer", "ru", {"gift"}},
+        Shown{"statistics_late", "en", {"(mining|autoMining)/amount", "[A-Z]+/percent", "[A-Z]+_clock/time"}}));
 
 TEST_F(GalleryTextsTest, TheBoughtKitStillSaysWhatItGivesAtFullStrength) {
   Open("shop_page_kits");

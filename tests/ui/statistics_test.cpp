@@ -35,18 +35,18 @@ TEST_F(StatisticsTest, ARowFollowsItsContainer) {
   ContainerUtils::ChangeContainerProductsCount(ContainerType::DESERT, -volume, volume);
   ContainerUtils::ChangeContainerProductsCount(ContainerType::DESERT, volume / 4, volume);
   OpenStatistics();
-  ExpectFigure("MARS/capacity", "x", "steel_shade");
-  ExpectFigure("DESERT/percent", "25%", "red_light");
+  ExpectFigure("MARS/capacity", "x", "ink_soft");
+  ExpectFigure("DESERT/percent", "25%", "red_shade");
   const auto tearHolderX = [] { return Scenes::FindNamed("StatisticsDialog/DESERT/fullMark")->LocalPosition().x; };
   const float quarterX = tearHolderX();
 
   ContainerUtils::ChangeContainerProductsCount(ContainerType::DESERT, volume / 4, volume);
   Wait(1);
-  ExpectFigure("DESERT/percent", "50%", "gold");
+  ExpectFigure("DESERT/percent", "50%", "gold_deep");
   const float halfX = tearHolderX();
   ContainerUtils::ChangeContainerProductsCount(ContainerType::DESERT, volume, volume);
   Wait(1);
-  ExpectFigure("DESERT/percent", "100%", "green_light");
+  ExpectFigure("DESERT/percent", "100%", "green_deep");
 
   // A full bar puts the drop's holder back where the template has it; the drop stays put within it.
   EXPECT_NEAR(quarterX - tearHolderX(), -0.75F * kTearMoveDistance, 0.5F);
@@ -65,14 +65,14 @@ TEST_F(StatisticsTest, ClocksShowTheSoonestWorkAndChangeColourAsItEnds) {
   ResearchUtils::SetStartResearchTime(ResearchType::PUMP_AUTO, Clock::UtcTicks() - 15 * kTicksPerMinute);
   MineUtils::SetStartProductionTime(MineGameToolType::DYNAMITE, Clock::UtcTicks() - 10 * kTicksPerMinute);
   OpenStatistics();
-  ExpectFigure("LABORATORY_clock/time", "00:44:", "red_light");
-  ExpectFigure("MINE_clock/time", "00:09:", "gold");
-  ExpectFigure("FORGE_clock/time", "00:00:00", "green_light");
-  ExpectFigure("JUNGLE_clock/time", "x", "steel_shade");
+  ExpectFigure("LABORATORY_clock/time", "00:44:", "red_shade");
+  ExpectFigure("MINE_clock/time", "00:09:", "gold_deep");
+  ExpectFigure("FORGE_clock/time", "00:00:00", "green_deep");
+  ExpectFigure("JUNGLE_clock/time", "x", "ink_soft");
 
   Skip(35 * 60);
   Wait(1);
-  ExpectFigure("LABORATORY_clock/time", "00:09:", "green_light");
+  ExpectFigure("LABORATORY_clock/time", "00:09:", "green_deep");
 }
 
 TEST_F(StatisticsTest, ClocksWithstandSpoiledStartTimes) {

@@ -50,6 +50,7 @@ class Text final : public Graphic {
   float FontSize() const { return _size; }
   void SetFontSize(float size);
   void SetAlign(Align align) { _align = align; }
+  float Outline() const { return _outline; }
   void SetOutline(float width) { _outline = width; }
   void SetOutlineColor(Color color) { _outlineColor = color; }
 
