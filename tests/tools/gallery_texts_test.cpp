@@ -4,8 +4,10 @@
 
 #include "engine/inspect/inspector.h"
 #include "engine/render/draw_order.h"
+#include "engine/render/sprite_opacity.h"
 #include "engine/scene/screen.h"
 #include "engine/text/text.h"
+#include "engine/widgets/image.h"
 #include "support/gallery_screen.h"
 
 namespace Korvane::Gushmore {
@@ -148,6 +150,41 @@ TEST_F(GalleryTextsTest, TheBoughtKitStillSaysWhatItGivesAtFullStrength) {
   ASSERT_FALSE(seen.empty());
   for (const Seen& text : seen) EXPECT_EQ(text.color.a, 1) << text.path << ": " << text.text;
 }
+
+/// The HUD's counters over a screen with a dialog.
+class CountersOverDialogsTest : public GalleryTextsTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CountersOverDialogsTest, EachCapsuleAndItsNumberStayWholeAboveTheShade) {
+  Open(GetParam());
+  const std::vector<Placement> placements = CollectInDrawOrder();
+  const auto named = [&](const std::string& name, const std::string& parent) {
+    return std::ranges::find_if(placements, [&](const Placement& placement) {
+      return placement.object->Name() == name && placement.object->Parent()->Name() == parent;
+    });
+  };
+  const auto shade = std::ranges::find_if(placements.rbegin(), placements.rend(), [](const Placement& placement) {
+    return placement.object->Name() == "hideArea" || placement.object->Name() == "deepShade";
+  });
+  ASSERT_NE(shade, placements.rend());
+  const auto uppermostShade = shade.base() - 1;
+  for (const char* counter : {"oilCounter", "moneyCounter", "diamondCounter", "rubyCounter"}) {
+    const auto capsule =
+        std::ranges::find(placements, counter, [](const Placement& placement) { return placement.object->Name(); });
+    const auto number = named("label", counter);
+    ASSERT_NE(capsule, placements.end()) << counter;
+    ASSERT_NE(number, placements.end()) << counter;
+    EXPECT_GT(capsule, uppermostShade) << counter;
+    EXPECT_GT(number, uppermostShade) << counter;
+    // A capsule that lets the shade through sinks into a second shade while its number stays bright.
+    const Image& image = *capsule->object->Get<Image>();
+    EXPECT_EQ(image.GetColor().a * capsule->context.alpha * SpriteOpacity::At(image.GetSprite(), {0.5F, 0.5F}), 1)
+        << counter;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CountersOverDialogsTest,
+                         testing::Values("bank_money_for_video", "casino_bet", "shop_item_vip", "platform_achievements",
+                                         "platform_store_sandbox"));
 
 class SmallestTextTest : public ScreenTextsTest {};
 
