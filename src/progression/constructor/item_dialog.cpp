@@ -18,6 +18,8 @@ namespace Korvane::Gushmore {
 
 namespace {
 
+constexpr float kSmallestPartSide = 60;
+constexpr Vec2 kEnlargedPartSize{150, 100};
 constexpr float kFlightSeconds = 1.5F;
 constexpr float kSwell = 1.5F;
 constexpr float kSwellSeconds = 0.6F;
@@ -68,8 +70,13 @@ void ItemDialog::Hide() {
   _payRuby();
 }
 
-// The part fills its card, however small it is drawn on the blueprint; it takes its own size again as it flies there.
-void ItemDialog::ShowPart(const Sprite& sprite) { _part->SetSprite(sprite); }
+// The part lies on its card as large as it is drawn on the blueprint, so that it fits its slot as it flies there; only
+// a sliver of a part is enlarged.
+void ItemDialog::ShowPart(const Sprite& sprite) {
+  const bool isSmall = sprite.Size().x < kSmallestPartSide || sprite.Size().y < kSmallestPartSide;
+  _part->SetSprite(sprite);
+  _part->GetObject()->SetSize(isSmall ? kEnlargedPartSize : sprite.Size());
+}
 
 void ItemDialog::PlayAnimation() {
   _skip->SetActive(true);

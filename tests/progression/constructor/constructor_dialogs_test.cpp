@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <functional>
 
 #include "core/boot/context.h"
@@ -62,15 +61,18 @@ TEST_F(ConstructorDialogsTest, ANewPartIsSavedAtOnceAndFliesIntoItsPlace) {
   EXPECT_EQ(Rubies(), 0);
 }
 
-TEST_F(ConstructorDialogsTest, AReceivedPartFillsItsCardHoweverSmallItIsOnTheBlueprint) {
+TEST_F(ConstructorDialogsTest, AReceivedPartLiesOnItsCardAtItsBlueprintSizeAndOnlyASliverIsEnlarged) {
   Play();
-  // The smallest gear, and a part too small for the card that the dialog once enlarged unevenly.
-  for (const auto& [type, part] : {std::pair{BRONZE, PART_01}, {BRONZE, PART_05}}) {
-    Win(type, part);
-    const Ref<Object> shown = The<ItemDialog>().GetObject()->Find("prize/icon/part");
-    const Vec2 native = shown->Get<Image>()->GetSprite().Size();
-    EXPECT_NEAR(std::max(shown->Size().x, shown->Size().y), 160, 0.5F) << EnumName(part);
-    EXPECT_LT(std::max(native.x, native.y), 100) << EnumName(part);
+  struct Shown {
+    ConstructorPartType part;
+    Vec2 size;
+  };
+  // The small gear as it is drawn on the blueprint, and the valve, too thin to see at that size.
+  for (const auto& [part, size] : {Shown{PART_01, {60, 64}}, Shown{PART_05, {150, 100}}}) {
+    Win(BRONZE, part);
+    const Ref<Object> card = The<ItemDialog>().GetObject()->Find("prize/icon");
+    EXPECT_EQ(card->Find("part")->Size(), size) << EnumName(part);
+    EXPECT_GT(card->Size().x, size.x) << "the card frames it";
     Back();
     Wait(0.5);
   }
