@@ -54,7 +54,7 @@ GUSHMORE_COMPONENT(PremShopElement);
 
 void PremShopElement::Declare(Fields& fields) {
   fields("purchaseType", _purchaseType)("pageType", _pageType)("actionButton", _actionButton)("face", _face);
-  fields("actionText", _actionText)("elementIcon", _elementIcon)("amountTexts", _amountTexts);
+  fields("nameText", _nameText)("actionText", _actionText)("elementIcon", _elementIcon)("amountTexts", _amountTexts);
   fields("bonusFreeText", _bonusFreeText)("price", _price)("boughtMark", _boughtMark);
 }
 
@@ -71,7 +71,7 @@ void PremShopElement::Awake() {
 void PremShopElement::SetupView(const PremPurchasesSetup& setup) {
   _purchase = setup.Get(_purchaseType);
   if (_purchase.type == PremPurchaseType::FREE_PACK_DIAMOND) return;
-  if (_actionText && _purchase.type != PremPurchaseType::NONE) _actionText->SetTerm(_purchase.nameKey);
+  if (_nameText && _purchase.type != PremPurchaseType::NONE) _nameText->SetTerm(_purchase.nameKey);
   if (_elementIcon) _elementIcon->SetSprite(_purchase.icon);
   ShowAmounts();
   if (_price) PremStore::ShowPrice(_purchase, *_price);
@@ -108,6 +108,7 @@ void PremShopElement::DisableIfBought() {
 
 void PremShopElement::DisableItem() {
   _actionButton->SetInteractable(false);
+  if (_actionText) _actionText->SetTerm("state_purchased");
   if (_boughtMark) _boughtMark->SetActive(_pageType != ShopPageType::MINE);
   if (_price) _price->SetActive(false);
   _face->SetAlpha(kBoughtAlpha);

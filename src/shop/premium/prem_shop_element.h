@@ -40,6 +40,8 @@ class PremShopElement : public Component {
   /// What dims.
   Ref<Object> _face;
   // The rest are optional.
+  Ref<Text> _nameText;
+  /// Says that the player has the item, where its price stood.
   Ref<Text> _actionText;
   Ref<Image> _elementIcon;
   /// An amount of 0 hides its label's parent.
@@ -47,7 +49,7 @@ class PremShopElement : public Component {
   /// Its parent is switched on when there is a free extra.
   Ref<Text> _bonusFreeText;
   Ref<PriceButton> _price;
-  /// Takes the price's place once the player has the item, so that the caption keeps the item's name.
+  /// Takes the price's place once the player has the item, so that the name stays.
   Ref<Object> _boughtMark;
 
   PremPurchase _purchase;
