@@ -16,6 +16,7 @@
 #include "engine/base/format.h"
 #include "engine/base/geometry.h"
 #include "engine/render/texture_prefetch.h"
+#include "engine/text/text.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
@@ -156,6 +157,7 @@ TEST_F(ShopTest, EquipmentIsNotSoldToAPlayerWhoHasIt) {
     SCOPED_TRACE(tile);
     EXPECT_EQ(TextOf(Concat(tile, "/caption")), name);
     EXPECT_EQ(TextOf(Concat(tile, "/bought/label")), "Purchased");
+    EXPECT_EQ(Scenes::FindNamed(Concat(tile, "/bought/label"))->Get<Text>()->GetColor(), (Color{1, 1, 1, 1}));
     const Rect price = Scenes::FindNamed(Concat(tile, "/price"))->WorldRect();
     EXPECT_TRUE(Scenes::FindNamed(Concat(tile, "/bought"))->WorldRect().Contains(price.Centre()));
   }

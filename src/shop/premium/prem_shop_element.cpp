@@ -22,6 +22,8 @@ namespace Korvane::Gushmore {
 namespace {
 
 constexpr float kBoughtAlpha = 0.3F;
+/// The label that says the item is owned, outlined in ink by its template so that it reads on cream as on art.
+constexpr Color kPurchasedColor{1, 1, 1, 1};
 
 /// What a premium item stands for; these can also be built or won.
 struct Equipment {
@@ -108,7 +110,10 @@ void PremShopElement::DisableIfBought() {
 
 void PremShopElement::DisableItem() {
   _actionButton->SetInteractable(false);
-  if (_actionText) _actionText->SetTerm("state_purchased");
+  if (_actionText) {
+    _actionText->SetTerm("state_purchased");
+    _actionText->SetColor(kPurchasedColor);
+  }
   if (_boughtMark) _boughtMark->SetActive(_pageType != ShopPageType::MINE);
   if (_price) _price->SetActive(false);
   _face->SetAlpha(kBoughtAlpha);
