@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "locations/bank/bank_location.h"
 #include "locations/contracts/contract_dialog.h"
+#include "ui/counters/counter_controller.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
@@ -52,6 +53,10 @@ const bool kSigned = AddBank("bank_contract_signed", [](Driver& driver) {
 const bool kNoOil = AddBank("bank_no_oil", [](Driver& driver) {
   // Between two payments of the passive income.
   Context::Wallet().SetCounterValue(CounterType::OIL, 0);
+  // The HUD would roll down from the old balance while the toast says that there is none.
+  for (const Ref<CounterController>& counter : Scenes::FindAll<CounterController>()) {
+    if (counter->GetCounterType() == CounterType::OIL) counter->Init();
+  }
   driver.Tap("window2/booth");
 });
 const bool kOffer = AddBank("bank_contract_offer", [](Driver&) {
