@@ -142,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"shop_item_diamonds", "ru", {"bigDesc/count/label"}},
         Shown{"workshop_compensation", "en", {"price/label"}},
         Shown{"platform_store_sandbox", "en", {"product", "price"}}, Shown{"boot_old_player_offer", "ru", {"gift"}},
-        Shown{"statistics_late", "en", {"(mining|autoMining)/amount", "[A-Z]+/percent", "[A-Z]+_clock/time"}}));
+        Shown{"statistics_late", "en", {"(mining|autoMining)/amount", "[A-Z]+/percent", "[A-Z]+_clock/time"}},
+        Shown{"shop_page_chests", "ru", {"goods/amounts/\\w+/label"}},
+        Shown{"shop_page_pumps", "en", {"pumpSilver/goods/amounts/\\w+/label"}}));
 
 TEST_F(GalleryTextsTest, TheBoughtKitStillSaysWhatItGivesAtFullStrength) {
   Open("shop_page_kits");
