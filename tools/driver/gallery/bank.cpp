@@ -7,6 +7,7 @@
 #include "core/wallet/counter_manager.h"
 #include "driver/gallery.h"
 #include "engine/scene/scenes.h"
+#include "extraction/background_game_context.h"
 #include "locations/bank/bank_location.h"
 #include "locations/contracts/contract_dialog.h"
 #include "ui/counters/counter_controller.h"
@@ -51,7 +52,8 @@ const bool kSigned = AddBank("bank_contract_signed", [](Driver& driver) {
   driver.Tap("contractRow/contract");
 });
 const bool kNoOil = AddBank("bank_no_oil", [](Driver& driver) {
-  // Between two payments of the passive income.
+  // The passive income would refill the balance within the second the toast takes to appear.
+  BackgroundGameContext::PassiveExtractionController()->SetEnabled(false);
   Context::Wallet().SetCounterValue(CounterType::OIL, 0);
   // The HUD would roll down from the old balance while the toast says that there is none.
   for (const Ref<CounterController>& counter : Scenes::FindAll<CounterController>()) {
