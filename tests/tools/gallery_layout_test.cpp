@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/base/format.h"
 #include "engine/inspect/inspector.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
@@ -95,6 +96,15 @@ TEST_F(GalleryLayoutTest, WithTheBannerTheBanksServicesStandApartFromHomeAndMap)
                 Inspector::PixelRect(*Scenes::FindNamed("services")).min.y)
           << window;
     }
+  }
+}
+
+TEST_F(GalleryLayoutTest, AShopTilesPictureStandsBelowItsName) {
+  Open("shop_page_pumps", kScreens[0], "ru");
+  for (const char* tile : {"pumpSilver", "pumpSilverDouble", "pumpGold", "pumpGoldDouble", "barrelSilverDouble"}) {
+    const Rect name = Inspector::PixelRect(*Scenes::FindNamed(Concat(tile, "/caption")));
+    const Rect picture = Inspector::PixelRect(*Scenes::FindNamed(Concat(tile, "/goods/picture")));
+    EXPECT_GE(picture.min.y, name.max.y) << tile;
   }
 }
 
