@@ -12,9 +12,16 @@ void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options, std::option
                        const std::function<void(const std::string&)>& take) {
     commandLine.add_option_function(name, take, help)->type_name(value);
   };
-  add("--data-dir", "DIR", "The folder of the saved game", [&](const std::string& path) { options.dataFolder = path; });
+  // An unset variable in a launcher's `--data-dir "$DIR"` must not open the player's own saved game.
+  const auto path = [](const char* name, std::filesystem::path& into) {
+    return [name, &into](const std::string& text) {
+      if (text.empty()) throw CLI::ValidationError(name, "expected a path, not an empty text");
+      into = text;
+    };
+  };
+  add("--data-dir", "DIR", "The folder of the saved game", path("--data-dir", options.dataFolder));
   add("--settings", "FILE", "Settings to use in place of the data folder's settings.json",
-      [&](const std::string& path) { options.settingsFile = path; });
+      path("--settings", options.settingsFile));
   add("--size", "WxH", "The size in pixels, such as 720x1280", [&](const std::string& text) {
     size = ParsePixelSize(text);
     if (!size) throw CLI::ValidationError("--size", "expected a size such as 720x1280");

@@ -8,12 +8,18 @@
 namespace Korvane::Gushmore {
 namespace {
 
+// A link to nothing, or a loop of links, is a settings file that cannot be read, not a missing one.
+bool HasEntry(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+}
+
 AppSettings LoadSettings(const LaunchOptions& options) {
   AppSettings settings;
   settings.Overlay(Content::Root() / "settings.json");
   if (!options.settingsFile.empty()) {
     settings.Overlay(options.settingsFile);
-  } else if (const auto own = options.dataFolder / "settings.json"; std::filesystem::exists(own)) {
+  } else if (const auto own = options.dataFolder / "settings.json"; HasEntry(own)) {
     settings.Overlay(own);
   }
   return settings;

@@ -1,3 +1,6 @@
+#include <CLI/CLI.hpp>
+
+#include "app/command_line.h"
 #include "app/frame_pacer.h"
 #include "core/boot/context.h"
 #include "engine/base/errors.h"
@@ -38,6 +41,27 @@ TEST_F(GameTest, BrokenSettingsStopTheLaunchBeforeTheSaveIsTouched) {
   EXPECT_FALSE(std::filesystem::exists(folder / "save.db"));
   UseSettings("{}");
   Start();
+}
+
+TEST_F(GameTest, ASettingsFileThatLeadsNowhereStopsTheLaunchByName) {
+  const auto own = folder / "settings.json";
+  for (const std::filesystem::path target : {"missing.json", "settings.json"}) {
+    std::filesystem::remove(own);
+    std::filesystem::create_symlink(target, own);
+    EXPECT_THAT([&] { Start(); }, testing::ThrowsMessage<StartupError>(HasSubstr(own.string()))) << target;
+  }
+}
+
+TEST(CommandLine, AnEmptyPathIsRefusedByItsOption) {
+  for (const char* option : {"--data-dir", "--settings"}) {
+    LaunchOptions options;
+    std::optional<Vec2> size;
+    CLI::App commandLine;
+    AddLaunchOptions(commandLine, options, size);
+    const char* arguments[] = {"gushmore", option, ""};
+    EXPECT_THAT([&] { commandLine.parse(static_cast<int>(std::size(arguments)), arguments); },
+                testing::ThrowsMessage<CLI::ValidationError>(HasSubstr(option)));
+  }
 }
 
 TEST_F(GameTest, LeavingAndQuittingReachTheComponentsInOrder) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/base/errors.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/files.h"
@@ -66,6 +68,52 @@ TEST(LockedDataFolder, AdmitsOneGameAtATimeAndLeavesNothingBehind) {
 TEST(LockedDataFolder, RefusesAnUnwritableFolder) {
   for (const char* path : {"/proc/self", "/dev/null/game"}) {
     EXPECT_THAT([&] { LockedDataFolder folder(path); }, ThrowsMessage<StartupError>(HasSubstr("Cannot write")));
+  }
+}
+
+/// Sets an environment variable, or unsets it for null, until it goes out of scope.
+class ScopedVariable final {
+ public:
+  ScopedVariable(const char* name, const char* value) : _name(name) {
+    if (const char* old = std::getenv(name)) _old = old;
+    Set(value);
+  }
+  ~ScopedVariable() { Set(_old ? _old->c_str() : nullptr); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  void Set(const char* value) const {
+    if (value == nullptr) {
+      unsetenv(_name);
+    } else {
+      setenv(_name, value, 1);
+    }
+  }
+
+  const char* _name;
+  std::optional<std::string> _old;
+};
+
+TEST(LockedDataFolder, OnlyAnAbsoluteFolderOfTheEnvironmentHoldsTheSavedGame) {
+  struct Case {
+    const char* data;
+    const char* home;
+    const char* expected;
+  };
+  for (const auto& [data, home, expected] :
+       {Case{"/data", "/home/ann", "/data/gushmore"}, Case{"data", "/home/ann", "/home/ann/.local/share/gushmore"},
+        Case{nullptr, nullptr, nullptr}, Case{nullptr, "", nullptr}, Case{"data", "relhome", nullptr},
+        Case{nullptr, "./home", nullptr}}) {
+    const ScopedVariable dataHome("XDG_DATA_HOME", data);
+    const ScopedVariable userHome("HOME", home);
+    if (expected != nullptr) {
+      EXPECT_EQ(LockedDataFolder::DefaultPath(), expected);
+    } else {
+      EXPECT_THAT([] { LockedDataFolder::DefaultPath(); },
+                  testing::ThrowsMessage<StartupError>(HasSubstr("There is no home folder")))
+          << (home ? home : "unset");
+    }
   }
 }
 

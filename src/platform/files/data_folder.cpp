@@ -43,7 +43,8 @@ std::filesystem::path LockedDataFolder::DefaultPath() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/') {
     return std::filesystem::path(data) / "gushmore";
   }
-  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+  // A relative home would put the saved game wherever the game happens to be started.
+  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
     return std::filesystem::path(home) / ".local/share/gushmore";
   }
   throw StartupError("There is no home folder to keep the saved game in: name a folder with --data-dir");
