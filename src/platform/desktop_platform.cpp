@@ -44,7 +44,7 @@ DesktopPlatform::DesktopPlatform(const LaunchOptions& options)
       _device(FactsOf(options, _folder.Path(), _settings)),
       _mixer(Content::Root() / "sounds", options.isolated ? nullptr : OpenSpeaker()),
       _adverts(_screens, _queue),
-      _store(_settings.Get("store") == "sandbox", _screens, _queue),
+      _store(DesktopStore::IsSandbox(_settings.Get("store")), _screens, _queue),
       _gameServices(_screens, _queue),
       _journal(_folder.Path() / "analytics.jsonl"),
       _analytics(_journal, _queue),
@@ -55,7 +55,9 @@ DesktopPlatform::DesktopPlatform(const LaunchOptions& options)
       _notifications(options.launcher),
       _links(Content::Root() / "pages", options.launcher),
       _pictures(_folder.Path(), _queue),
-      _installation(Services()) {}
+      _installation(Services()) {
+  _links.WarnOfUnusableLinks(_settings);
+}
 
 void DesktopPlatform::BeginFrame() {
   // A simulated clock would otherwise run minutes ahead of a server on this very machine.

@@ -169,10 +169,33 @@ TEST_F(AppSettingsTest, ALaterFileChangesOnlyWhatItNames) {
 
 TEST_F(AppSettingsTest, ABrokenFileIsReportedByLineWithoutItsSecrets) {
   for (const char* broken :
-       {"{\n\n\"key\": \"secret\n}", "{\n\n\"key\": 7}", "{\"remote_config\": {\n\n\"key\": \"secret\"}}"}) {
+       {"{\n\n\"key\": \"secret\n}", "{\n\n\"key\": 7}", "{\"remote_config\": {\n\n\"key\": \"secret\"}}",
+        "{\"contact_mail\": \"key\",\n\n\"key\": 7}", "{\"key\": \"a\",\n\n\"key\": [\"secret\"]}"}) {
+    settings = AppSettings();
     EXPECT_THAT([&] { Overlay(broken); },
                 ThrowsMessage<StartupError>(AllOf(HasSubstr("settings.json:3:"), Not(HasSubstr("secret")))));
   }
+}
+
+TEST_F(AppSettingsTest, WhatIsWrittenTwiceOrNamesNoSwitchIsWarnedWhereItStands) {
+  Overlay(R"({"store": "none", "remote_config": {"big-oil-event": true}})");
+  struct Case {
+    const char* text;
+    const char* warning;
+  };
+  for (const auto& [text, warning] :
+       {Case{"{\"store\": \"none\",\n\"store\": \"sandbox\"}", "settings.json:2: \"store\" is written twice"},
+        Case{"{\"remote_config\": {\n\"big-oil-event\": true,\n\"big-oil-event\": false}}",
+             "settings.json:3: \"big-oil-event\" is written twice"},
+        Case{R"({"remote_config": {"big-oil-evnt": true}})", R"(there is no switch "big-oil-evnt" in "remote_config")"},
+        Case{R"({"odd": [{"a": 1}, {"a": 2}]})", R"(there is no setting "odd")"}}) {
+    const std::string warnings = WarningsDuring([&] { Overlay(text); });
+    EXPECT_THAT(warnings, HasSubstr(warning)) << text;
+    EXPECT_EQ(std::ranges::count(warnings, '\n'), 1) << warnings;
+  }
+  EXPECT_EQ(settings.Get("store"), "sandbox");
+  EXPECT_EQ(settings.RemoteDefaults(), AppSettings::Flags({{"big-oil-evnt", true}}));
+  EXPECT_EQ(WarningsDuring([&] { Overlay(R"({"store": "none", "remote_config": {"big-oil-event": false}})"); }), "");
 }
 
 TEST_F(AppSettingsTest, AFilePastTheLimitIsRefusedByName) {

@@ -8,14 +8,17 @@
 #include "platform/files/files.h"
 #include "platform/links/desktop_links.h"
 #include "platform/notifications/desktop_notifications.h"
+#include "platform/store/desktop_store.h"
 #include "support/logged.h"
 #include "support/temp_folder.h"
 
 namespace Korvane::Gushmore {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class PlatformServicesTest : public testing::Test {
  protected:
@@ -81,9 +84,38 @@ TEST_F(PlatformServicesTest, TheJournalKeepsTheNewestWholeLinesWithinItsCapacity
 
 TEST_F(PlatformServicesTest, OnlyWebAndMailLinksOpen) {
   DesktopLinks links("/pages", launcher);
-  for (const char* url : {"", "file:///etc/passwd", "--help", "https://a\nb"}) EXPECT_FALSE(links.Open(url)) << url;
+  for (const char* url : {"", "file:///etc/passwd", "--help", "https://a\nb", "javascript:alert(1)", "ftp://a.org",
+                          " https://a.org", "https:/a.org"}) {
+    EXPECT_FALSE(links.CanOpen(url)) << url;
+    EXPECT_FALSE(links.Open(url)) << url;
+  }
   EXPECT_TRUE(links.Open("https://example.com/?a=$(b)"));
-  EXPECT_THAT(launched, ElementsAre(ElementsAre("xdg-open", "https://example.com/?a=$(b)")));
+  EXPECT_TRUE(links.Open("HTTPS://Example.com/A"));
+  EXPECT_TRUE(links.Open("MailTo:a@b.org"));
+  EXPECT_THAT(launched,
+              ElementsAre(ElementsAre("xdg-open", "https://example.com/?a=$(b)"),
+                          ElementsAre("xdg-open", "https://Example.com/A"), ElementsAre("xdg-open", "mailto:a@b.org")));
+}
+
+TEST_F(PlatformServicesTest, ALinkSettingThatWillNotOpenIsNamedWithItsValue) {
+  ASSERT_TRUE(WriteFileAtomically(folder / "settings.json", R"json({"vk_url": "javascript:alert(1)",
+    "facebook_url": " https://a.org", "contact_mail": "a\tb", "youtube_url": "HTTPS://a.org", "instagram_url": ""})json"));
+  AppSettings settings;
+  settings.Overlay(folder / "settings.json");
+  const std::string warnings = WarningsDuring([&] { DesktopLinks("/pages", launcher).WarnOfUnusableLinks(settings); });
+  EXPECT_THAT(warnings,
+              AllOf(HasSubstr(R"json("vk_url" is "javascript:alert(1)")json"),
+                    HasSubstr(R"("facebook_url" is " https://a.org")"), HasSubstr(R"("contact_mail" is "a\tb")"),
+                    Not(HasSubstr("youtube_url")), Not(HasSubstr("instagram_url"))));
+}
+
+TEST(DesktopStore, TakesNoneOrSandboxAndNamesAnyOtherValue) {
+  EXPECT_TRUE(DesktopStore::IsSandbox("sandbox"));
+  EXPECT_EQ(WarningsDuring([] { EXPECT_FALSE(DesktopStore::IsSandbox("none")); }), "");
+  for (const char* value : {"Sandbox", "sandbox ", "real", ""}) {
+    EXPECT_THAT(WarningsDuring([&] { EXPECT_FALSE(DesktopStore::IsSandbox(value)); }),
+                AllOf(HasSubstr(Format(R"("store" is "{}")", value)), HasSubstr(R"("none" or "sandbox")")));
+  }
 }
 
 TEST_F(PlatformServicesTest, ADueNotificationIsShownOnceAndOnlyToAnAbsentPlayer) {

@@ -99,12 +99,14 @@ TEST_F(SettingsTest, ABrokenCloudLiftsTheOverlayAndSaysSo) {
   EXPECT_FALSE(The<OilDialogsContainer>().IsProgressShown());
 }
 
-TEST_F(SettingsTest, OnlyLinksThatAreSetShowAndTheSignInFollows) {
-  UseSettings(R"({"contact_mail": "help@example.org", "vk_url": "https://example.org/vk"})");
+TEST_F(SettingsTest, OnlyLinksThatOpenShowAndTheSignInFollows) {
+  UseSettings(R"json({"contact_mail": "help@example.org", "vk_url": "HTTPS://example.org/vk",
+                      "instagram_url": "javascript:alert(1)", "facebook_url": " https://example.org/f"})json");
   Play();
   OpenSettings();
-  EXPECT_FALSE(CanTap("instaButton"));
+  for (const char* hidden : {"instaButton", "youtubeButton", "facebookButton"}) EXPECT_FALSE(CanTap(hidden)) << hidden;
   Tap("vkButton");
+  ASSERT_FALSE(LaunchedPrograms().empty());
   EXPECT_EQ(LaunchedPrograms().back().back(), "https://example.org/vk");
   Tap("contactUsButton");
   const std::string mail = LaunchedPrograms().back().back();

@@ -1,17 +1,55 @@
 #include "platform/links/desktop_links.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
+#include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "platform/settings/settings.h"
 
 namespace Korvane::Gushmore {
+namespace {
+
+constexpr std::array<std::string_view, 3> kSchemes = {"https://", "http://", "mailto:"};
+
+// The settings that a button opens, each with what comes before its value in the link.
+constexpr std::pair<std::string_view, std::string_view> kLinkSettings[] = {
+    {"store_page_url", ""}, {"contact_mail", "mailto:"}, {"vk_url", ""},
+    {"instagram_url", ""},  {"youtube_url", ""},         {"facebook_url", ""}};
+
+// A scheme's case does not matter; the opening program may expect it in lower case.
+std::string_view SchemeOf(std::string_view url) {
+  for (const std::string_view scheme : kSchemes) {
+    if (url.size() >= scheme.size() && ToLower(std::string(url.substr(0, scheme.size()))) == scheme) return scheme;
+  }
+  return {};
+}
+
+}  // namespace
+
+bool DesktopLinks::CanOpen(std::string_view url) const {
+  const bool printable = std::ranges::all_of(url, [](unsigned char letter) { return letter >= ' '; });
+  return printable && !SchemeOf(url).empty();
+}
 
 bool DesktopLinks::Open(std::string_view url) {
-  const bool knownScheme = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
-  const bool printable = std::ranges::all_of(url, [](unsigned char letter) { return letter >= ' '; });
-  if (knownScheme && printable) return Launch(std::string(url));
+  if (CanOpen(url)) {
+    const std::string_view scheme = SchemeOf(url);
+    return Launch(Concat(scheme, url.substr(scheme.size())));
+  }
   Log::Warning("Refusing to open a link that is not http, https or mailto");
   return false;
+}
+
+void DesktopLinks::WarnOfUnusableLinks(const AppSettings& settings) const {
+  for (const auto& [setting, prefix] : kLinkSettings) {
+    const std::string value = settings.Get(setting);
+    if (value.empty() || CanOpen(Concat(prefix, value))) continue;
+    Log::Warning(R"(The setting "{}" is {}, which is no http, https or mailto link: it is left out as if empty)",
+                 setting, QuotedSetting(value));
+  }
 }
 
 void DesktopLinks::OpenPage(ShippedPage page) {

@@ -5,6 +5,7 @@
 
 #include "platform/launcher.h"
 #include "platform/links/links.h"
+#include "platform/settings/settings.h"
 
 namespace Korvane::Gushmore {
 
@@ -14,7 +15,10 @@ class DesktopLinks final : public LinkOpener {
   DesktopLinks(std::filesystem::path pagesFolder, ProgramLauncher launch)
       : _pagesFolder(std::move(pagesFolder)), _launch(std::move(launch)) {}
 
+  bool CanOpen(std::string_view url) const override;
   bool Open(std::string_view url) override;
+  /// Names each link setting that is set to a link that will not be opened.
+  void WarnOfUnusableLinks(const AppSettings& settings) const;
   void OpenPage(ShippedPage page) override;
 
  private:

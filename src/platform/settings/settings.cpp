@@ -7,6 +7,7 @@
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "platform/files/files.h"
+#include "platform/settings/json_keys.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -42,22 +43,39 @@ void AppSettings::Overlay(const std::filesystem::path& file) {
   const nlohmann::json document = Parse(file, text);
   if (!document.is_object()) Reject(file, text, 0, "the settings must be a JSON object");
 
-  const auto require = [&](bool holds, const std::string& key, std::string_view kind) {
-    if (!holds) Reject(file, text, text.find('"' + key + '"'), Format("\"{}\" must be {}", key, kind));
+  // The parser keeps the last of a repeated key, so the line of a value is that of its key's last writing.
+  std::map<std::string, std::size_t, std::less<>> lines;
+  for (const JsonKey& key : KeysOf(text)) {
+    if (key.repeated)
+      Log::Warning("{}:{}: \"{}\" is written twice; the last one is used", file.string(), key.line, key.name);
+    lines[key.pointer] = key.line;
+  }
+  const auto require = [&](bool holds, const nlohmann::json::json_pointer& pointer, std::string_view kind) {
+    if (!holds) {
+      throw StartupError(
+          Format("{}:{}: \"{}\" must be {}", file.string(), lines[pointer.to_string()], pointer.back(), kind));
+    }
   };
   const bool hasDefaults = !_texts.empty();
   for (const auto& [key, value] : document.items()) {
+    const auto pointer = nlohmann::json::json_pointer() / key;
     if (key == kRemoteDefaultsKey) {
-      require(value.is_object(), key, "an object");
+      require(value.is_object(), pointer, "an object");
       _remoteDefaults.clear();
       for (const auto& [name, flag] : value.items()) {
-        require(flag.is_boolean(), name, "true or false");
+        require(flag.is_boolean(), pointer / name, "true or false");
+        if (!hasDefaults) {
+          _knownSwitches.insert(name);
+        } else if (!_knownSwitches.contains(name)) {
+          // A misspelt switch leaves the real one off.
+          Log::Warning("{}: there is no switch \"{}\" in \"{}\"", file.string(), name, key);
+        }
         _remoteDefaults[name] = flag.get<bool>();
       }
     } else if (hasDefaults && !_texts.contains(key)) {
       Log::Warning("{}: there is no setting \"{}\"", file.string(), key);
     } else {
-      require(value.is_string(), key, "a text in quotes");
+      require(value.is_string(), pointer, "a text in quotes");
       _texts[key] = value.get<std::string>();
     }
   }
@@ -66,6 +84,10 @@ void AppSettings::Overlay(const std::filesystem::path& file) {
 std::string AppSettings::Get(std::string_view key) const {
   const auto found = _texts.find(key);
   return found == _texts.end() ? std::string() : found->second;
+}
+
+std::string QuotedSetting(std::string_view value) {
+  return nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace Korvane::Gushmore

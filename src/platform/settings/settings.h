@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,11 @@ class AppSettings final {
  private:
   Texts _texts;
   Flags _remoteDefaults;
+  /// The switches of the first file, which names every switch that the game reads.
+  std::set<std::string, std::less<>> _knownSwitches;
 };
+
+/// A setting's value as the settings file writes it, in quotes and with its control characters escaped, for a message.
+std::string QuotedSetting(std::string_view value);
 
 }  // namespace Korvane::Gushmore

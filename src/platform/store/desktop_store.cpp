@@ -2,7 +2,20 @@
 
 #include <utility>
 
+#include "engine/base/log.h"
+#include "platform/settings/settings.h"
+
 namespace Korvane::Gushmore {
+
+bool DesktopStore::IsSandbox(std::string_view setting) {
+  if (setting == "sandbox") return true;
+  if (setting != "none") {
+    Log::Warning(
+        R"(The setting "store" is {}, which it does not take: it takes "none" or "sandbox". The store is closed)",
+        QuotedSetting(setting));
+  }
+  return false;
+}
 
 void DesktopStore::Purchase(StoreProduct product, std::function<void(StoreResult)> done) {
   const auto finish = [this, done = std::move(done)](StoreResult result) {

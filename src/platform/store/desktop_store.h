@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/frame_queue.h"
 #include "platform/screens/system_screens.h"
 #include "platform/store/store.h"
@@ -11,6 +13,9 @@ class DesktopStore final : public AppStore {
  public:
   DesktopStore(bool sandbox, SystemScreens& screens, FrameQueue& queue)
       : _sandbox(sandbox), _screens(screens), _queue(queue) {}
+
+  /// Reads the setting "store": true for "sandbox". Any value but that and "none" is warned of, and closes the store.
+  static bool IsSandbox(std::string_view setting);
 
   bool IsAvailable() const override { return _sandbox; }
   void Purchase(StoreProduct product, std::function<void(StoreResult)> done) override;

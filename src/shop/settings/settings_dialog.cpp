@@ -128,7 +128,7 @@ void SettingsDialog::SetupGameServices() {
 
 void SettingsDialog::SetupLinks() {
   const std::string address = Platform::Settings().Get("contact_mail");
-  bool hasLink = !address.empty();
+  bool hasLink = !address.empty() && Platform::Links().CanOpen(SupportMailLink(address));
   _contactUsButton->SetActive(hasLink);
   _contactUsButton->OnClick.Add(this, [address] { Platform::Links().Open(SupportMailLink(address)); });
   hasLink |= SetupSocialLink(*_vkButton, "vk_url", MessengerKeys::VK_PAGE_OPENED);
@@ -140,13 +140,14 @@ void SettingsDialog::SetupLinks() {
 
 bool SettingsDialog::SetupSocialLink(Button& button, const char* setting, MessengerKeys openedMessage) {
   const std::string link = Platform::Settings().Get(setting);
-  button.SetActive(!link.empty());
+  const bool opens = Platform::Links().CanOpen(link);
+  button.SetActive(opens);
   button.OnClick.Add(this, [link, openedMessage] {
     Platform::Links().Open(link);
     Messenger::Broadcast(openedMessage);
     Context::Analytics().SendEvent(AmplitudeEventsKeys::ui_settings_share_click, {{AmplitudeParameter::link, link}});
   });
-  return !link.empty();
+  return opens;
 }
 
 void SettingsDialog::SetVolume(float decibels) {

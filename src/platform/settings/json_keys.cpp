@@ -1,0 +1,125 @@
+#include "platform/settings/json_keys.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+namespace Korvane::Gushmore {
+namespace {
+
+using Json = nlohmann::json;
+
+// Hands the parser one character at a time and remembers the last it took: when the parser reports a key, that is
+// the key's closing quote.
+class TrackedReader final {
+ public:
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  TrackedReader(const char* at, const char** last) : _at(at), _last(last) {}
+
+  const char& operator*() const {
+    *_last = _at;
+    return *_at;
+  }
+  TrackedReader& operator++() {
+    ++_at;
+    return *this;
+  }
+  TrackedReader operator++(int) {
+    TrackedReader before = *this;
+    ++_at;
+    return before;
+  }
+  bool operator==(const TrackedReader& other) const { return _at == other._at; }
+
+ private:
+  const char* _at;
+  const char** _last;
+};
+
+// Follows the nesting of objects and arrays, and notes each key with its pointer and line.
+class KeyCollector final : public Json::json_sax_t {
+ public:
+  explicit KeyCollector(std::string_view text) : _text(text), _last(text.data()) {}
+
+  const char** Last() { return &_last; }
+  std::vector<JsonKey> Take() { return std::move(_keys); }
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override { return Open(true); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const Json::exception&) override {
+    _keys.clear();
+    return false;
+  }
+
+  bool key(string_t& name) override {
+    Nest& object = _nests.back();
+    object.child = object.pointer / name;
+    const auto line = static_cast<std::size_t>(std::count(_text.data(), _last, '\n')) + 1;
+    _keys.push_back({object.child.to_string(), name, line, !object.names.insert(name).second});
+    return true;
+  }
+
+ private:
+  struct Nest {
+    Json::json_pointer pointer;
+    bool isObject = false;
+    std::set<std::string> names;
+    std::size_t elements = 0;
+    Json::json_pointer child;
+  };
+
+  // Makes the pointer of a value that an array holds.
+  bool Value() {
+    if (!_nests.empty() && !_nests.back().isObject) {
+      Nest& array = _nests.back();
+      array.child = array.pointer / array.elements++;
+    }
+    return true;
+  }
+
+  bool Open(bool isObject) {
+    Value();
+    Nest& nest = _nests.emplace_back();
+    nest.pointer = _nests.size() == 1 ? Json::json_pointer() : _nests[_nests.size() - 2].child;
+    nest.isObject = isObject;
+    return true;
+  }
+
+  bool Close() {
+    _nests.pop_back();
+    return true;
+  }
+
+  std::string_view _text;
+  const char* _last;
+  std::vector<Nest> _nests;
+  std::vector<JsonKey> _keys;
+};
+
+}  // namespace
+
+std::vector<JsonKey> KeysOf(std::string_view text) {
+  KeyCollector collector(text);
+  const TrackedReader first(text.data(), collector.Last());
+  const TrackedReader last(text.data() + text.size(), collector.Last());
+  Json::sax_parse(first, last, &collector);
+  return collector.Take();
+}
+
+}  // namespace Korvane::Gushmore
