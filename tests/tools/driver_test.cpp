@@ -1,15 +1,18 @@
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <sstream>
 
 #include "core/boot/context.h"
 #include "driver/console.h"
+#include "driver/driver_command_line.h"
 #include "driver/presets.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/content/content.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
+#include "platform/files/files.h"
 #include "platform/pictures/bitmap.h"
 #include "platform/platform.h"
 #include "support/game_test.h"
@@ -19,6 +22,8 @@ namespace Korvane::Gushmore {
 namespace {
 
 using Json = nlohmann::json;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 constexpr const char* kScene = R"(<scene><object name="canvas"><Canvas/>
   <object name="back" anchor="fill"><Image color="#0000ff"/></object>
@@ -53,6 +58,42 @@ class DriverTest : public GameTest {
 
   bool clean = false;
 };
+
+/// The driver's options as parsed from the words given.
+DriverCommand Parse(std::vector<std::string> words) {
+  DriverCommand command;
+  CLI::App commandLine;
+  AddDriverOptions(commandLine, command);
+  std::ranges::reverse(words);
+  commandLine.parse(words);
+  return command;
+}
+
+TEST(DriverCommandLine, RefusesAValueThatWouldPlayAnotherGameNamingTheOption) {
+  const TempFolder folder;
+  ASSERT_TRUE(WriteFileAtomically(folder / "file", ""));
+  for (const std::vector<std::string>& words : {std::vector<std::string>{"--seed", "-1"},
+                                                {"--seed", "99999999999999999999999"},
+                                                {"--seed", "0x10"},
+                                                {"--seed", ""},
+                                                {"--monkey", "0"},
+                                                {"--monkey", "-5"},
+                                                {"--monkey", "99999999999999999999"},
+                                                {"--preset", ""},
+                                                {"--gallery", (folder / "file").string()},
+                                                {"--gallery", (folder / "file/under").string()},
+                                                {"--data-dir", ""}}) {
+    EXPECT_THAT([&] { Parse(words); }, ThrowsMessage<CLI::ValidationError>(testing::StartsWith(words[0]))) << words[1];
+  }
+  const auto negativeSeed = [] { Parse({"--seed", "-1"}); };
+  EXPECT_THAT(negativeSeed, ThrowsMessage<CLI::ValidationError>(HasSubstr("from 0 to 18446744073709551615, not '-1'")));
+  const DriverCommand command = Parse({"--seed", "18446744073709551615", "--monkey", "3", "--gallery",
+                                       (folder / "new/gallery").string(), "--preset", "mid"});
+  EXPECT_EQ(command.options.launch.seed, std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(command.monkeyInputs, 3);
+  EXPECT_EQ(command.options.preset, "mid");
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "new/gallery"));
+}
 
 TEST_F(DriverTest, TheClockMovesExactlyWithFramesAndSkips) {
   options.utcOffsetMinutes = 90;
