@@ -46,7 +46,7 @@ class TrackedReader final {
 // Follows the nesting of objects and arrays, and notes each key with its pointer and line.
 class KeyCollector final : public Json::json_sax_t {
  public:
-  explicit KeyCollector(std::string_view text) : _text(text), _last(text.data()) {}
+  KeyCollector(std::string_view text, std::size_t depth) : _depth(depth), _last(text.data()), _counted(text.data()) {}
 
   const char** Last() { return &_last; }
   std::vector<JsonKey> Take() { return std::move(_keys); }
@@ -68,10 +68,13 @@ class KeyCollector final : public Json::json_sax_t {
   }
 
   bool key(string_t& name) override {
+    if (_deeper > 0) return true;
     Nest& object = _nests.back();
     object.child = object.pointer / name;
-    const auto line = static_cast<std::size_t>(std::count(_text.data(), _last, '\n')) + 1;
-    _keys.push_back({object.child.to_string(), name, line, !object.names.insert(name).second});
+    // Counted on from the last key, as a large file may hold very many.
+    _line += static_cast<std::size_t>(std::count(_counted, _last, '\n'));
+    _counted = _last;
+    _keys.push_back({object.child.to_string(), name, _line, !object.names.insert(name).second});
     return true;
   }
 
@@ -86,15 +89,20 @@ class KeyCollector final : public Json::json_sax_t {
 
   // Makes the pointer of a value that an array holds.
   bool Value() {
-    if (!_nests.empty() && !_nests.back().isObject) {
+    if (_deeper == 0 && !_nests.empty() && !_nests.back().isObject) {
       Nest& array = _nests.back();
       array.child = array.pointer / array.elements++;
     }
     return true;
   }
 
+  // What is nested deeper is only counted: a path for each level would grow with the square of the depth.
   bool Open(bool isObject) {
     Value();
+    if (_deeper > 0 || _nests.size() == _depth) {
+      ++_deeper;
+      return true;
+    }
     Nest& nest = _nests.emplace_back();
     nest.pointer = _nests.size() == 1 ? Json::json_pointer() : _nests[_nests.size() - 2].child;
     nest.isObject = isObject;
@@ -102,20 +110,27 @@ class KeyCollector final : public Json::json_sax_t {
   }
 
   bool Close() {
-    _nests.pop_back();
+    if (_deeper > 0) {
+      --_deeper;
+    } else {
+      _nests.pop_back();
+    }
     return true;
   }
 
-  std::string_view _text;
+  std::size_t _depth;
+  std::size_t _deeper = 0;
   const char* _last;
+  const char* _counted;
+  std::size_t _line = 1;
   std::vector<Nest> _nests;
   std::vector<JsonKey> _keys;
 };
 
 }  // namespace
 
-std::vector<JsonKey> KeysOf(std::string_view text) {
-  KeyCollector collector(text);
+std::vector<JsonKey> KeysOf(std::string_view text, std::size_t depth) {
+  KeyCollector collector(text, depth);
   const TrackedReader first(text.data(), collector.Last());
   const TrackedReader last(text.data() + text.size(), collector.Last());
   Json::sax_parse(first, last, &collector);

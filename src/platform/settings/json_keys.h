@@ -17,7 +17,8 @@ struct JsonKey {
   bool repeated = false;
 };
 
-/// Every key of a valid JSON document, in the order written, repeats included. Empty when the text is not valid.
-std::vector<JsonKey> KeysOf(std::string_view text);
+/// The keys of the outermost `depth` levels of a valid JSON document, in the order written, repeats included. Empty
+/// when the text is not valid.
+std::vector<JsonKey> KeysOf(std::string_view text, std::size_t depth);
 
 }  // namespace Korvane::Gushmore

@@ -13,6 +13,8 @@ namespace Korvane::Gushmore {
 namespace {
 
 constexpr std::string_view kRemoteDefaultsKey = "remote_config";
+// The settings and the switches inside "remote_config".
+constexpr std::size_t kDepthRead = 2;
 
 [[noreturn]] void Reject(const std::filesystem::path& file, std::string_view text, std::size_t offset,
                          std::string_view problem) {
@@ -45,7 +47,7 @@ void AppSettings::Overlay(const std::filesystem::path& file) {
 
   // The parser keeps the last of a repeated key, so the line of a value is that of its key's last writing.
   std::map<std::string, std::size_t, std::less<>> lines;
-  for (const JsonKey& key : KeysOf(text)) {
+  for (const JsonKey& key : KeysOf(text, kDepthRead)) {
     if (key.repeated)
       Log::Warning("{}:{}: \"{}\" is written twice; the last one is used", file.string(), key.line, key.name);
     lines[key.pointer] = key.line;
