@@ -10,6 +10,7 @@
 #include "platform/preferences/json_preferences.h"
 #include "platform/settings/settings.h"
 #include "support/logged.h"
+#include "support/planted_pipes.h"
 #include "support/temp_folder.h"
 
 namespace Korvane::Gushmore {
@@ -17,6 +18,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using testing::ThrowsMessage;
 
@@ -30,27 +32,41 @@ TEST(Files, AFailedWriteKeepsTheOldBytes) {
   EXPECT_EQ(ReadFile(folder / "deep"), std::nullopt);
 }
 
-TEST(Files, AreReadWholeOnlyWithinTheirLimit) {
+TEST(Files, AreReadWholeOnlyWhenRegularAndWithinTheirLimit) {
   const TempFolder folder;
   ASSERT_TRUE(WriteFileAtomically(folder / "four", "1234"));
+  std::filesystem::create_symlink("four", folder / "link");
   std::filesystem::create_symlink("/dev/zero", folder / "endless");
+  std::filesystem::create_symlink("loop", folder / "loop");
+  std::filesystem::create_directory(folder / "folder");
+  const PlantedPipes pipe({folder / "pipe"});
   using enum WholeFile::Status;
   const struct {
     const char* name;
     std::size_t limit;
     WholeFile::Status status;
-  } cases[] = {{"four", 4, Read},
-               {"four", 3, TooLarge},
-               {"endless", kMaxDocumentBytes, TooLarge},
-               {"missing", 4, Unreadable},
-               {"", 4, Unreadable}};
-  for (const auto& [name, limit, status] : cases) {
-    const WholeFile whole = ReadWholeFile(folder / name, limit);
+    const char* warning;
+  } cases[] = {{"four", 4, Read, ""},
+               {"link", 4, Read, ""},
+               {"four", 3, TooLarge, "four is not read: it holds more than 3 bytes"},
+               {"endless", kMaxDocumentBytes, NotRegular, "endless is not read: it is not a regular file"},
+               {"pipe", 4, NotRegular, "pipe is not read: it is not a regular file"},
+               {"folder", 4, NotRegular, "folder is not read: it is not a regular file"},
+               {"loop", 4, Unreadable, "loop is not read: Too many levels of symbolic links"},
+               {"missing", 4, Missing, ""}};
+  for (const auto& [name, limit, status, warning] : cases) {
+    const std::filesystem::path file = folder / name;
+    const WholeFile whole = ReadWholeFile(file, limit);
     EXPECT_EQ(whole.status, status) << name << " within " << limit;
     EXPECT_EQ(whole.bytes, status == Read ? "1234" : "") << name << " within " << limit;
+    const std::string warnings = WarningsDuring([&] { ReadFile(file, limit); });
+    if (*warning == '\0') {
+      EXPECT_EQ(warnings, "") << name;
+    } else {
+      EXPECT_THAT(warnings, HasSubstr(warning)) << name;
+    }
   }
-  EXPECT_THAT(WarningsDuring([&] { EXPECT_EQ(ReadFile(folder / "four", 3), std::nullopt); }),
-              HasSubstr("four is not read: it holds more than 3 bytes"));
+  EXPECT_THAT(pipe.Opened(), IsEmpty());
 }
 
 TEST(Md5, KeepsLeadingZeros) { EXPECT_EQ(Md5Hex("a"), "0cc175b9c0f1b6a831c399e269772661"); }
@@ -134,18 +150,24 @@ TEST(JsonPreferences, SetsADamagedFileAside) {
   }
 }
 
-TEST(JsonPreferences, SetsAFilePastTheLimitAside) {
+TEST(JsonPreferences, SetsAsideAFilePastTheLimitOrNotRegular) {
   const TempFolder folder;
   std::filesystem::create_symlink("/dev/zero", folder / "endless.json");
   std::string padded = R"({"a": 1})";
   padded.resize(kMaxDocumentBytes + 1, ' ');
   ASSERT_TRUE(WriteFileAtomically(folder / "padded.json", padded));
-  for (const char* name : {"endless.json", "padded.json"}) {
-    EXPECT_TRUE(JsonPreferences(folder / name).Read().empty()) << name;
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / name))) << name;
+  const PlantedPipes pipe({folder / "pipe.json"});
+  std::filesystem::create_directory(folder / "folder.json");
+  for (const char* name : {"endless.json", "padded.json", "pipe.json", "folder.json"}) {
+    const std::filesystem::path file = folder / name;
+    EXPECT_TRUE(JsonPreferences(file).Read().empty()) << name;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file))) << name;
   }
   EXPECT_EQ(std::filesystem::read_symlink(folder / "endless.json.damaged"), "/dev/zero");
   EXPECT_EQ(ReadFile(folder / "padded.json.damaged", padded.size()), padded);
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe.json.damaged"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "folder.json.damaged"));
+  EXPECT_THAT(pipe.Opened(), IsEmpty());
 }
 
 class AppSettingsTest : public testing::Test {
@@ -198,15 +220,26 @@ TEST_F(AppSettingsTest, WhatIsWrittenTwiceOrNamesNoSwitchIsWarnedWhereItStands) 
   EXPECT_EQ(WarningsDuring([&] { Overlay(R"({"store": "none", "remote_config": {"big-oil-event": false}})"); }), "");
 }
 
-TEST_F(AppSettingsTest, AFilePastTheLimitIsRefusedByName) {
+TEST_F(AppSettingsTest, AFilePastTheLimitOrNotRegularIsRefusedByName) {
   std::filesystem::create_symlink("/dev/zero", folder / "endless.json");
   std::string padded = R"({"store": "none"})";
   padded.resize(kMaxDocumentBytes + 1, ' ');
   ASSERT_TRUE(WriteFileAtomically(folder / "padded.json", padded));
-  for (const char* name : {"endless.json", "padded.json"}) {
+  const PlantedPipes pipe({folder / "pipe.json"});
+  std::filesystem::create_directory(folder / "folder.json");
+  const struct {
+    const char* name;
+    const char* problem;
+  } cases[] = {{"endless.json", "not a regular file"},
+               {"padded.json", "too large"},
+               {"pipe.json", "not a regular file"},
+               {"folder.json", "not a regular file"},
+               {"missing.json", "No such file"}};
+  for (const auto& [name, problem] : cases) {
     EXPECT_THAT([&] { settings.Overlay(folder / name); },
-                ThrowsMessage<StartupError>(AllOf(HasSubstr(name), HasSubstr("too large"))));
+                ThrowsMessage<StartupError>(AllOf(HasSubstr(name), HasSubstr(problem))));
   }
+  EXPECT_THAT(pipe.Opened(), IsEmpty());
 }
 
 }  // namespace

@@ -1,18 +1,23 @@
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/boot/context.h"
 #include "core/cloud/cloud_document.h"
 #include "core/cloud/saving_helper.h"
+#include "core/remote_config/remote_config.h"
 #include "core/save/abstract_data_helper.h"
 #include "engine/base/errors.h"
 #include "engine/base/format.h"
 #include "platform/files/files.h"
 #include "shop/notifications/notification_file.h"
 #include "support/game_test.h"
+#include "support/logged.h"
 #include "support/loopback_server.h"
+#include "support/planted_pipes.h"
 #include "support/sqlite_file.h"
 
 namespace Korvane::Gushmore {
@@ -116,6 +121,57 @@ TEST_F(SlowHostileFiles, AnEndlessSettingsFileIsRefusedByNameAndAnEndlessPrefere
   Relaunch();
   WaitUntil([this] { return SceneName() == "home" || CanTap("accept"); });
   EXPECT_EQ(std::filesystem::read_symlink(DataFolder() / "preferences.json.damaged"), "/dev/zero");
+}
+
+TEST_F(SlowHostileFiles, APipeOrAFolderInTheWayOfAFileIsNamedAndNothingWaits) {
+  LoopbackServer server;
+  const std::string settings = Concat(R"({"remote_config_url": ")", server.Url("/missing"), "\"}");
+  const std::filesystem::path data = DataFolder();
+  std::filesystem::create_directories(data / "cloud");
+  for (const bool asPipe : {true, false}) {
+    const auto plant = [&](const std::vector<std::string>& names) {
+      std::vector<std::filesystem::path> files;
+      for (const std::string& name : names) files.push_back(data / name);
+      if (!asPipe) {
+        for (const std::filesystem::path& file : std::exchange(files, {})) std::filesystem::create_directories(file);
+      }
+      return std::make_unique<PlantedPipes>(files);
+    };
+    Quit();
+    std::filesystem::remove(data / "settings.json");
+    auto pipes = plant({"settings.json"});
+    EXPECT_THAT([this] { Restart(); },
+                testing::ThrowsMessage<StartupError>(HasSubstr("settings.json: it is not a regular file")));
+    EXPECT_THAT(pipes->Opened(), testing::IsEmpty());
+    std::filesystem::remove(data / "settings.json");
+    UseSettings(settings);
+
+    for (const char* name : {"preferences.json", "notifications.bin", "remote_config.json", "cloud/data"})
+      std::filesystem::remove(data / name);
+    pipes = plant({"preferences.json", "notifications.bin", "remote_config.json", "cloud/data"});
+    const std::string warnings = WarningsDuring([this] {
+      Relaunch();
+      WaitUntil([this] { return SceneName() == "home" || CanTap("accept"); });
+      if (CanTap("accept")) Tap("accept");
+      UntilScene("home");
+      WaitUntil([] { return Context::RemoteConfig().IsFetched(); });
+      bool loaded = false;
+      Context::SavingHelper().LoadCloudData(
+          Callback<const SaveData&>::Unowned([&](const SaveData&) { loaded = true; }));
+      WaitUntil([&] { return loaded; });
+    });
+    for (const char* named :
+         {"notifications.bin is not read: it is not a regular file",
+          "remote_config.json is not read: it is not a regular file",
+          "cloud/data is not read: it is not a regular file", "preferences.json is damaged (it is not a regular file)"})
+      EXPECT_THAT(warnings, HasSubstr(named)) << (asPipe ? "as a pipe" : "as a folder");
+    const auto aside = std::filesystem::status(data / "preferences.json.damaged").type();
+    EXPECT_EQ(aside, asPipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
+    EXPECT_THAT(pipes->Opened(), testing::IsEmpty());
+    Quit();
+    for (const char* name : {"preferences.json.damaged", "notifications.bin", "remote_config.json", "cloud/data"})
+      std::filesystem::remove_all(data / name);
+  }
 }
 
 TEST_F(SlowHostileFiles, NoNotificationsFileStopsTheGame) {

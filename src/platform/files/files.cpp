@@ -1,6 +1,7 @@
 #include "platform/files/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,11 +10,23 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "platform/files/file_descriptor.h"
 
 namespace Korvane::Gushmore {
 namespace {
+
+constexpr std::string_view kNotRegular = "it is not a regular file";
+
+WholeFile Refusal(WholeFile::Status status, std::string problem) {
+  return {.status = status, .problem = std::move(problem)};
+}
+
+WholeFile RefusalFromErrno() {
+  const int error = errno;
+  return Refusal(error == ENOENT ? WholeFile::Status::Missing : WholeFile::Status::Unreadable, std::strerror(error));
+}
 
 bool WriteAndSync(const std::filesystem::path& file, std::string_view bytes) {
   const FileDescriptor descriptor(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
@@ -29,8 +42,15 @@ bool WriteAndSync(const std::filesystem::path& file, std::string_view bytes) {
 }  // namespace
 
 WholeFile ReadWholeFile(const std::filesystem::path& file, std::size_t limit) {
-  const FileDescriptor descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!descriptor) return {.status = WholeFile::Status::Unreadable};
+  // Looked at before it is opened, so that no device is opened; and again once open, for a file swapped meanwhile.
+  struct stat facts {};
+  if (stat(file.c_str(), &facts) != 0) return RefusalFromErrno();
+  if (!S_ISREG(facts.st_mode)) return Refusal(WholeFile::Status::NotRegular, std::string(kNotRegular));
+  const FileDescriptor descriptor(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!descriptor) return RefusalFromErrno();
+  if (fstat(descriptor.Get(), &facts) != 0) return RefusalFromErrno();
+  if (!S_ISREG(facts.st_mode)) return Refusal(WholeFile::Status::NotRegular, std::string(kNotRegular));
+
   WholeFile whole;
   std::array<char, 16384> chunk;
   while (whole.bytes.size() <= limit) {
@@ -38,17 +58,16 @@ WholeFile ReadWholeFile(const std::filesystem::path& file, std::size_t limit) {
     const ssize_t count = read(descriptor.Get(), chunk.data(), wanted);
     if (count == 0) return whole;
     if (count > 0) whole.bytes.append(chunk.data(), static_cast<std::size_t>(count));
-    if (count < 0 && errno != EINTR) return {.status = WholeFile::Status::Unreadable};
+    if (count < 0 && errno != EINTR) return Refusal(WholeFile::Status::Unreadable, std::strerror(errno));
   }
-  return {.status = WholeFile::Status::TooLarge};
+  return Refusal(WholeFile::Status::TooLarge, Format("it holds more than {} bytes", limit));
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size_t limit) {
   WholeFile whole = ReadWholeFile(file, limit);
-  if (whole.status == WholeFile::Status::TooLarge)
-    Log::Warning("{} is not read: it holds more than {} bytes", file.string(), limit);
-  if (whole.status != WholeFile::Status::Read) return std::nullopt;
-  return std::move(whole.bytes);
+  if (whole.status == WholeFile::Status::Read) return std::move(whole.bytes);
+  if (whole.status != WholeFile::Status::Missing) Log::Warning("{} is not read: {}", file.string(), whole.problem);
+  return std::nullopt;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {

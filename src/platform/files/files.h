@@ -9,8 +9,7 @@
 namespace Korvane::Gushmore {
 
 /// The most that a settings, preferences, cloud, remote switches or notifications file may hold. The largest of them,
-/// the cloud copy of a late game, is some 60 KB; one past this is damaged or endless (a link to /dev/zero), and
-/// reading it would only exhaust memory.
+/// the cloud copy of a late game, is some 60 KB; one past this is damaged, and reading it would only exhaust memory.
 inline constexpr std::size_t kMaxDocumentBytes = 16 << 20;
 /// The most that a picture file may hold: at most 4096 pixels each way is 64 MiB of bare pixels, and a PNG of noise,
 /// which does not compress, comes near that.
@@ -18,17 +17,20 @@ inline constexpr std::size_t kMaxPictureBytes = 128 << 20;
 
 /// A file read whole, or why it was not.
 struct WholeFile {
-  enum class Status { Read, Unreadable, TooLarge };
+  enum class Status { Read, Missing, Unreadable, NotRegular, TooLarge };
   Status status = Status::Read;
   std::string bytes;
+  /// Why the file was not read, as a log line would say it: "it is not a regular file".
+  std::string problem;
 };
 
-/// Reads at most `limit` bytes and one more, to tell a file past the limit whatever size it claims (a device or a
-/// pipe claims none). Unreadable covers a missing file.
+/// Reads a regular file, or one that a link leads to, of at most `limit` bytes. It reads one more byte to tell a file
+/// past the limit whatever size it claims. A pipe, a folder or a device is not opened for reading, so nothing waits
+/// on a writer that never comes.
 WholeFile ReadWholeFile(const std::filesystem::path& file, std::size_t limit = kMaxDocumentBytes);
 
-/// The file's bytes; none when it is missing or cannot be read, or when it is past the limit, which is logged as a
-/// warning naming the file.
+/// The file's bytes; none when it is missing, or when it cannot be read, which is logged as a warning naming the file
+/// and the reason.
 std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size_t limit = kMaxDocumentBytes);
 
 /// Replaces the file by write, sync, rename, so that a crash leaves the old bytes or the new. Creates missing folders.

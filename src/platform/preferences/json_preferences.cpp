@@ -26,15 +26,16 @@ std::optional<PreferenceValue> ToValue(const nlohmann::json& value) {
 }  // namespace
 
 PreferenceValues JsonPreferences::Read() {
-  const std::optional<std::string> text = ReadFile(_file);
-  std::error_code ignored;
-  if (!text && !std::filesystem::exists(_file, ignored)) return {};
-  const auto document = nlohmann::json::parse(text.value_or(""), nullptr, /*allow_exceptions=*/false);
+  const WholeFile whole = ReadWholeFile(_file);
+  if (whole.status == WholeFile::Status::Missing) return {};
+  const auto document = nlohmann::json::parse(whole.bytes, nullptr, /*allow_exceptions=*/false);
   if (!document.is_object()) {
+    std::error_code ignored;
     std::string aside = _file.string() + ".damaged";
     for (int copy = 2; std::filesystem::exists(aside, ignored); ++copy)
       aside = Concat(_file.string(), ".damaged", copy);
-    Log::Warning("{} is damaged; it is kept as {} and the defaults are used", _file.string(), aside);
+    const std::string problem = whole.status == WholeFile::Status::Read ? "it is not a JSON object" : whole.problem;
+    Log::Warning("{} is damaged ({}); it is kept as {} and the defaults are used", _file.string(), problem, aside);
     std::filesystem::rename(_file, aside, ignored);
     return {};
   }

@@ -37,10 +37,10 @@ nlohmann::json Parse(const std::filesystem::path& file, const std::string& text)
 
 void AppSettings::Overlay(const std::filesystem::path& file) {
   const WholeFile whole = ReadWholeFile(file);
-  if (whole.status == WholeFile::Status::Unreadable)
-    throw StartupError("Cannot read the settings file " + file.string());
   if (whole.status == WholeFile::Status::TooLarge)
     throw StartupError(Format("{}: this file is too large: more than {} bytes", file.string(), kMaxDocumentBytes));
+  if (whole.status != WholeFile::Status::Read)
+    throw StartupError(Format("Cannot read the settings file {}: {}", file.string(), whole.problem));
   const std::string& text = whole.bytes;
   const nlohmann::json document = Parse(file, text);
   if (!document.is_object()) Reject(file, text, 0, "the settings must be a JSON object");
