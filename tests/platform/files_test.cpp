@@ -1,5 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <csignal>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <cstdlib>
 
@@ -17,19 +26,111 @@ namespace Korvane::Gushmore {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::ThrowsMessage;
 
-TEST(Files, AFailedWriteKeepsTheOldBytes) {
+/// Lets this process write files of at most a given size, as a full disk would.
+class FileSizeLimit final {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &_old);
+    const rlimit limit{.rlim_cur = bytes, .rlim_max = _old.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &_old);
+    signal(SIGXFSZ, _handler);
+  }
+
+ private:
+  rlimit _old{};
+  // Past the limit a write fails with EFBIG instead of ending the process.
+  void (*_handler)(int) = signal(SIGXFSZ, SIG_IGN);
+};
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  return names;
+}
+
+TEST(Files, AFailedWriteKeepsTheOldBytesAndSaysWhy) {
   const TempFolder folder;
   const std::string bytes("a\0b", 3);
   ASSERT_TRUE(WriteFileAtomically(folder / "deep/file", bytes));
-  std::filesystem::create_symlink("/dev/full", folder / "deep/.file.new");
-  EXPECT_FALSE(WriteFileAtomically(folder / "deep/file", "newer"));
+  {
+    // Larger than the draft may grow, and than the captured log needs.
+    const FileSizeLimit limit(1 << 16);
+    EXPECT_THAT(
+        WarningsDuring([&] { EXPECT_FALSE(WriteFileAtomically(folder / "deep/file", std::string(1 << 17, 'n'))); }),
+        HasSubstr("Cannot write " + (folder / "deep/file").string() + ": File too large"));
+  }
   EXPECT_EQ(ReadFile(folder / "deep/file"), bytes);
+  EXPECT_THAT(NamesIn(folder / "deep"), ElementsAre("file"));
   EXPECT_EQ(ReadFile(folder / "deep"), std::nullopt);
+}
+
+TEST(Files, AWriteReplacesALinkAndFollowsNone) {
+  const TempFolder folder;
+  std::filesystem::create_directory(folder / "cloud");
+  const mode_t mask = umask(0);
+  umask(mask);
+  const struct {
+    const char* link;
+    const char* target;
+  } cases[] = {{"cloud/.data.new", "../save.db"}, {"cloud/.data.new", "../outside"}, {"cloud/data", "../save.db"}};
+  for (const auto& [link, target] : cases) {
+    ASSERT_TRUE(WriteFileAtomically(folder / "save.db", "game"));
+    std::filesystem::remove(folder / "outside");
+    std::filesystem::create_symlink(target, folder / link);
+    EXPECT_TRUE(WriteFileAtomically(folder / "cloud/data", "document")) << link;
+    EXPECT_EQ(ReadFile(folder / "save.db"), "game") << link << " to " << target;
+    EXPECT_FALSE(std::filesystem::exists(folder / "outside")) << link << " to " << target;
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / "cloud/data"))) << link;
+    EXPECT_EQ(ReadFile(folder / "cloud/data"), "document") << link;
+    EXPECT_EQ(std::filesystem::status(folder / "cloud/data").permissions(),
+              static_cast<std::filesystem::perms>(0644 & ~mask));
+    std::filesystem::remove(folder / link);
+    std::filesystem::remove(folder / "cloud/data");
+  }
+}
+
+TEST(Files, TwoWritersOfOneFileLeaveOnlyWholeDocumentsForAReader) {
+  constexpr int kWritesEach = 300;
+  const TempFolder folder;
+  const std::filesystem::path file = folder / "cloud/data";
+  const std::string documents[] = {std::string(200'000, 'a'), std::string(100'000, 'b')};
+  ASSERT_TRUE(WriteFileAtomically(file, documents[0]));
+  std::atomic<int> reads = 0;
+  std::atomic<int> torn = 0;
+  std::atomic<int> failures = 0;
+  std::atomic<bool> writing = true;
+  std::jthread reader([&] {
+    while (writing) {
+      const std::optional<std::string> bytes = ReadFile(file);
+      if (bytes != documents[0] && bytes != documents[1]) ++torn;
+      ++reads;
+    }
+  });
+  {
+    std::vector<std::jthread> writers;
+    for (const std::string& document : documents) {
+      writers.emplace_back([&] {
+        while (reads == 0) std::this_thread::yield();
+        for (int write = 0; write < kWritesEach; ++write) failures += !WriteFileAtomically(file, document) ? 1 : 0;
+      });
+    }
+  }
+  writing = false;
+  reader.join();
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+  EXPECT_THAT(NamesIn(folder / "cloud"), ElementsAre("data"));
 }
 
 TEST(Files, AreReadWholeOnlyWhenRegularAndWithinTheirLimit) {

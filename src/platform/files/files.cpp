@@ -8,6 +8,8 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <random>
+#include <string>
 #include <utility>
 
 #include "engine/base/format.h"
@@ -18,6 +20,9 @@ namespace Korvane::Gushmore {
 namespace {
 
 constexpr std::string_view kNotRegular = "it is not a regular file";
+constexpr std::string_view kDraftLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr int kDraftSuffixLength = 8;
+constexpr int kDraftAttempts = 100;
 
 WholeFile Refusal(WholeFile::Status status, std::string problem) {
   return {.status = status, .problem = std::move(problem)};
@@ -28,9 +33,29 @@ WholeFile RefusalFromErrno() {
   return Refusal(error == ENOENT ? WholeFile::Status::Missing : WholeFile::Status::Unreadable, std::strerror(error));
 }
 
-bool WriteAndSync(const std::filesystem::path& file, std::string_view bytes) {
-  const FileDescriptor descriptor(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (!descriptor) return false;
+/// A new file beside the one it is to replace, open for writing.
+struct Draft {
+  FileDescriptor descriptor;
+  std::filesystem::path path;
+};
+
+// Each writer drafts under a name of its own, so that two games sharing a folder never write into one draft, and
+// creates it exclusively, so that a link planted under that name is never followed.
+Draft CreateDraft(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  thread_local std::mt19937_64 chance{std::random_device()()};
+  std::uniform_int_distribution<std::size_t> letter(0, kDraftLetters.size() - 1);
+  for (int attempt = 0; attempt < kDraftAttempts; ++attempt) {
+    std::string name = "." + file.filename().string() + ".";
+    for (int index = 0; index < kDraftSuffixLength; ++index) name += kDraftLetters[letter(chance)];
+    std::filesystem::path draft = folder / name;
+    FileDescriptor descriptor(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (descriptor) return {std::move(descriptor), std::move(draft)};
+    if (errno != EEXIST) break;
+  }
+  return {FileDescriptor(-1), {}};
+}
+
+bool WriteAndSync(const FileDescriptor& descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(descriptor.Get(), bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) return false;
@@ -72,17 +97,20 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  const std::filesystem::path draft = folder / ("." + file.filename().string() + ".new");
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  if (!WriteAndSync(draft, bytes) || rename(draft.c_str(), file.c_str()) != 0) {
-    Log::Warning("Cannot write {}: {}", file.string(), std::strerror(errno));
-    std::filesystem::remove(draft, ignored);
+  auto [descriptor, draft] = CreateDraft(folder, file);
+  // The rename replaces a link in the file's place rather than writing where it leads.
+  const bool written = descriptor && WriteAndSync(descriptor, bytes) && rename(draft.c_str(), file.c_str()) == 0;
+  if (!written) {
+    const int error = errno;
+    if (!draft.empty()) unlink(draft.c_str());
+    Log::Warning("Cannot write {}: {}", file.string(), std::strerror(error));
     return false;
   }
   // The new name lasts through a power cut only once its folder is synced.
-  const FileDescriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (descriptor) fsync(descriptor.Get());
+  const FileDescriptor synced(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (synced) fsync(synced.Get());
   return true;
 }
 
