@@ -35,11 +35,14 @@ class PlantedPipes final {
   }
 
  private:
-  // Opening the writing end without blocking succeeds only while a reader has the pipe open.
+  // Opening the writing end without blocking succeeds only while a reader has the pipe open. The game may have put
+  // a file of its own in the pipe's place since, which is no reader.
   void Watch(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
       for (const std::filesystem::path& pipe : _pipes) {
-        if (const FileDescriptor writer(open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)); writer) {
+        const FileDescriptor writer(open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+        struct stat facts {};
+        if (writer && fstat(writer.Get(), &facts) == 0 && S_ISFIFO(facts.st_mode)) {
           const std::lock_guard lock(_mutex);
           _opened.push_back(pipe);
         }
