@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "extraction/containers/container_utils.h"
 #include "extraction/fountains/oil_fountain_utils.h"
 #include "extraction/upgrades/location_upgrade_utils.h"
@@ -19,7 +21,7 @@ TEST_F(ContainerRules, AFillingStaysWithinItsVolumeAndOnlyRealChangesAreAnnounce
                                                  {100, 5, 100},
                                                  {10, -50, 0},
                                                  {150, 0, 100},
-                                                 {-7, 1, 0},
+                                                 {-7, 1, 1},
                                                  {10, INT64_MAX, 100},
                                                  {10, INT64_MIN, 0}}) {
     SCOPED_TRACE(testing::Message() << filling << " + " << change);
@@ -28,9 +30,10 @@ TEST_F(ContainerRules, AFillingStaysWithinItsVolumeAndOnlyRealChangesAreAnnounce
 
     EXPECT_EQ(ContainerUtils::ChangeContainerProductsCount(ContainerType::SEA, change, 100), expected);
     EXPECT_EQ(ContainerUtils::GetContainerFilling(ContainerType::SEA), expected);
-    ASSERT_EQ(changes.size(), expected == filling ? 0U : 1U);
-    for (const Bundle& sent : changes)
-      EXPECT_EQ(sent.Get<std::int64_t>(MessengerKeys::CHANGE_VALUE), expected - filling);
+    // A damaged filling below 0 holds nothing, and what comes in fills it from empty.
+    const std::int64_t held = std::max<std::int64_t>(filling, 0);
+    ASSERT_EQ(changes.size(), expected == held ? 0U : 1U);
+    for (const Bundle& sent : changes) EXPECT_EQ(sent.Get<std::int64_t>(MessengerKeys::CHANGE_VALUE), expected - held);
   }
 }
 

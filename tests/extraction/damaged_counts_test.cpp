@@ -1,9 +1,15 @@
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "casino/pump_prizes/forgotten_prizes.h"
+#include "core/grants/prize_utils.h"
 #include "core/reset/progress_reset_utils.h"
+#include "core/sessions/player_state.h"
 #include "engine/base/format.h"
+#include "events/battle_pass/battle_pass_utils.h"
+#include "events/event_shop/event_pack.h"
 #include "events/sand_dunes/golden_oil_utils.h"
 #include "extraction/containers/container_utils.h"
 #include "extraction/fountains/oil_fountain_utils.h"
@@ -14,6 +20,7 @@
 #include "extraction/upgrades/location_upgrade_utils.h"
 #include "extraction/upgrades/machine_upgrade_utils.h"
 #include "locations/contracts/contract_utils.h"
+#include "locations/mine/mine_utils.h"
 #include "progression/bonuses/money_bonus.h"
 #include "progression/forge/forge_utils.h"
 #include "support/pump_test.h"
@@ -79,6 +86,62 @@ TEST_F(DamagedCountRules, APurchaseOrAResetStartsADamagedCountFromNone) {
     EXPECT_EQ(Store().GetLong(MachineKey(MachineUpgradeType::PUMP_CLEAN)), 0);
     EXPECT_EQ(Store().GetLong(LocationKey(LocationUpgradeType::DESERT_ARAB)), 0);
     EXPECT_EQ(Store().GetLong(LocationKey(LocationUpgradeType::SEA_PLATFORM)), 0);
+  }
+}
+
+TEST_F(DamagedCountRules, WhatIsBoughtWonOrGivenIntoADamagedCountIsAllThere) {
+  struct Append {
+    const char* what;
+    std::string key;
+    std::function<void()> add;
+    std::function<std::int64_t()> read;
+    std::int64_t added;
+  };
+  const Append appends[] = {
+      {"picks made at the plant", "MineUtils.PICKS",
+       [] {
+         for (int made = 0; made < 5; ++made) MineUtils::AppendAmount(MineGameToolType::PICK, 1);
+       },
+       MineUtils::GetPicksAmount, 5},
+      {"small dynamites won", "MineUtils.DYNAMITES_SMALL", [] { PrizeUtils::ApplyPrize(PrizeType::SmallDynamites, 3); },
+       MineUtils::GetSmallDynamitesAmount, 3},
+      {"big dynamites won", "MineUtils.DYNAMITES_BIG", [] { PrizeUtils::ApplyPrize(PrizeType::BigDynamites, 2); },
+       MineUtils::GetBigDynamitesAmount, 2},
+      {"skips bought in the event shop", "PlayerState.OIL_EVENT_SKIP_EXTRACT",
+       [] {
+         EventPack{60, 24, 3}.Grant();
+       },
+       PlayerState::GetSkipExtractItems, 3},
+      {"the total of pump upgrades", "MachineUpgradeUtils.UPGRADE_COUNTER_",
+       [] { MachineUpgradeUtils::AppendUpgrades(MachineUpgradeType::PUMP_WORKER, 1); },
+       [] { return MachineUpgradeUtils::GetUpgradesCount(); }, 1},
+      {"oil into the home barrel", "ContainerUtils.CONTAINER_FILLING_HOME",
+       [] { ContainerUtils::ChangeContainerProductsCount(ContainerType::HOME, 10, 100); },
+       [] { return ContainerUtils::GetContainerFilling(ContainerType::HOME); }, 10},
+      {"a ruby left lying by the pump", "FORGOTTEN_PUMP_PRIZESRuby",
+       [] { ForgottenPrizes::Append(PrizeType::Ruby, 1); }, [] { return ForgottenPrizes::GetCount(PrizeType::Ruby); },
+       1},
+      {"golden oil for the pass", "BattlePassUtils.BattlePassProgressValue_BIG_OIL_EVENT",
+       [] { BattlePassUtils::AppendBattlePassProgressValue(HolidayType::BIG_OIL_EVENT, 50); },
+       [] { return BattlePassUtils::GetBattlePassProgressValue(HolidayType::BIG_OIL_EVENT); }, 50},
+  };
+  for (const Append& append : appends) {
+    for (const std::int64_t saved : {INT64_MIN, std::int64_t{-1}, std::int64_t{0}}) {
+      SCOPED_TRACE(Concat(append.what, " saved as ", saved));
+      Context::ReplaceSave({});
+      Store().SetLong(append.key, saved);
+      EXPECT_EQ(append.read(), 0);
+
+      append.add();
+      EXPECT_EQ(append.read(), append.added);
+      EXPECT_EQ(Store().GetLong(append.key), append.added);
+    }
+    // At the top of the range the sum may wrap round, as every saved sum does, but it never reads below none.
+    SCOPED_TRACE(Concat(append.what, " saved as the largest count"));
+    Context::ReplaceSave({});
+    Store().SetLong(append.key, INT64_MAX);
+    append.add();
+    EXPECT_GE(append.read(), 0);
   }
 }
 

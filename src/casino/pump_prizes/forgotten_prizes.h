@@ -6,14 +6,15 @@
 #include "core/boot/context.h"
 #include "core/grants/prize_type.h"
 #include "core/save/abstract_data_helper.h"
+#include "core/wallet/saved_count.h"
 
 namespace Korvane::Gushmore {
 
 /// The saved counts of the rubies and chests that were left lying by the pump.
 class ForgottenPrizes final {
  public:
-  static std::int64_t GetCount(PrizeType kind) { return Context::DataHelper().GetLong(Key(kind)); }
-  static void Append(PrizeType kind, std::int64_t count) { Context::DataHelper().AppendLong(Key(kind), count, 0); }
+  static std::int64_t GetCount(PrizeType kind) { return SavedCount::Get(Key(kind)); }
+  static void Append(PrizeType kind, std::int64_t count) { SavedCount::Append(Key(kind), count, 0); }
   static void Clear(PrizeType kind) { Context::DataHelper().SetLong(Key(kind), 0); }
 
  private:

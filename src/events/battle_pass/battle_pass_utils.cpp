@@ -6,6 +6,7 @@
 #include "core/boot/context.h"
 #include "core/messaging/messenger.h"
 #include "core/premium/prem_purchase_utils.h"
+#include "core/wallet/saved_count.h"
 #include "engine/base/format.h"
 
 namespace Korvane::Gushmore {
@@ -40,11 +41,11 @@ void BattlePassUtils::SetBattlePassLevel(HolidayType type, std::int64_t level) {
 }
 
 std::int64_t BattlePassUtils::GetBattlePassProgressValue(HolidayType type) {
-  return Context::DataHelper().GetLong(ProgressKey(type));
+  return SavedCount::Get(ProgressKey(type));
 }
 
 void BattlePassUtils::AppendBattlePassProgressValue(HolidayType type, std::int64_t value) {
-  Context::DataHelper().AppendLong(ProgressKey(type), value);
+  SavedCount::Append(ProgressKey(type), value);
   Messenger::Broadcast(GetMessengerKeys(type), Bundle()
                                                    .Set(MessengerKeys::CHANGE_VALUE, static_cast<double>(value))
                                                    .Set(MessengerKeys::DELAY_VALUE, 0.0F)

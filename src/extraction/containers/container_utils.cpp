@@ -30,8 +30,8 @@ std::int64_t ContainerUtils::GetContainerFilling(ContainerType type) {
 
 std::int64_t ContainerUtils::ChangeContainerProductsCount(ContainerType type, std::int64_t changeCount,
                                                           std::int64_t volume) {
-  // The row as it is, so that any change mends a damaged filling to 0.
-  const std::int64_t filling = Context::DataHelper().GetLong(FillingKey(type));
+  // A damaged filling fills from empty, so that the first oil into it is kept.
+  const std::int64_t filling = GetContainerFilling(type);
   const std::int64_t wanted = SaturatingAdd(filling, changeCount);
   const std::int64_t updated = wanted < 0 ? 0 : std::min(wanted, volume);
   if (updated == filling) return filling;

@@ -7,6 +7,7 @@
 #include "core/grants/game_balance_utils.h"
 #include "core/messaging/messenger.h"
 #include "core/text/text_utils.h"
+#include "core/wallet/saved_count.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "extraction/upgrades/price_growth.h"
@@ -64,15 +65,11 @@ void AnnouncePassivePurchase(LocationUpgradeType type) {
 }  // namespace
 
 std::int64_t LocationUpgradeUtils::GetUpgradesCount(LocationUpgradeType type) {
-  return BoughtCount(Context::DataHelper().GetLong(CountKey(type)));
+  return SavedCount::Get(CountKey(type));
 }
 
 std::int64_t LocationUpgradeUtils::AppendUpgrades(LocationUpgradeType type, std::int64_t count) {
-  AbstractDataHelper& store = Context::DataHelper();
-  const std::string key = CountKey(type);
-  // A damaged count starts again from nothing bought, so that a purchase or a reset is not lost in it.
-  if (store.GetLong(key) < 0) store.SetLong(key, 0);
-  const std::int64_t updated = store.AppendLong(key, count);
+  const std::int64_t updated = SavedCount::Append(CountKey(type), count);
   Messenger::Broadcast(MessengerKeys::LOCATION_UPGRADE_COUNT_CHANGED, Bundle()
                                                                           .Set(MessengerKeys::CHANGED_ITEM, type)
                                                                           .Set(MessengerKeys::UPDATED_VALUE, updated)

@@ -5,6 +5,7 @@
 #include "core/boot/context.h"
 #include "core/messaging/messenger.h"
 #include "core/text/text_utils.h"
+#include "core/wallet/saved_count.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "extraction/upgrades/price_growth.h"
@@ -23,11 +24,9 @@ std::int64_t BoughtCount(std::int64_t stored) { return std::max<std::int64_t>(st
 
 }  // namespace
 
-std::int64_t MachineUpgradeUtils::GetUpgradesCount(MachineUpgradeType type) {
-  return BoughtCount(Context::DataHelper().GetLong(CountKey(type)));
-}
+std::int64_t MachineUpgradeUtils::GetUpgradesCount(MachineUpgradeType type) { return SavedCount::Get(CountKey(type)); }
 
-std::int64_t MachineUpgradeUtils::GetUpgradesCount() { return Context::DataHelper().GetLong(kTotalKey); }
+std::int64_t MachineUpgradeUtils::GetUpgradesCount() { return SavedCount::Get(kTotalKey); }
 
 MachineUpgradeCounts MachineUpgradeUtils::GetPurchasesCount() {
   MachineUpgradeCounts counts;
@@ -37,12 +36,8 @@ MachineUpgradeCounts MachineUpgradeUtils::GetPurchasesCount() {
 }
 
 std::int64_t MachineUpgradeUtils::AppendUpgrades(MachineUpgradeType type, std::int64_t count) {
-  AbstractDataHelper& store = Context::DataHelper();
-  const std::string key = CountKey(type);
-  // A damaged count starts again from nothing bought, so that a purchase or a reset is not lost in it.
-  if (store.GetLong(key) < 0) store.SetLong(key, 0);
-  const std::int64_t updated = store.AppendLong(key, count);
-  const std::int64_t total = store.AppendLong(kTotalKey, count);
+  const std::int64_t updated = SavedCount::Append(CountKey(type), count);
+  const std::int64_t total = SavedCount::Append(kTotalKey, count);
   Messenger::Broadcast(MessengerKeys::MACHINE_UPGRADE_COUNT_CHANGED,
                        Bundle()
                            .Set(MessengerKeys::CHANGED_ITEM, type)

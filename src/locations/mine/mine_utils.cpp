@@ -6,6 +6,7 @@
 #include "core/boot/context.h"
 #include "core/catalogue/catalogue.h"
 #include "core/messaging/messenger.h"
+#include "core/wallet/saved_count.h"
 #include "engine/base/format.h"
 
 namespace Korvane::Gushmore {
@@ -54,11 +55,11 @@ std::int64_t MineUtils::AppendBigDynamitesAmount(std::int64_t amount, float dela
   return AppendAmount(DYNAMITE_BIG, amount, delay);
 }
 
-std::int64_t MineUtils::GetAmount(MineGameToolType tool) { return Context::DataHelper().GetLong(StockOf(tool).key); }
+std::int64_t MineUtils::GetAmount(MineGameToolType tool) { return SavedCount::Get(StockOf(tool).key); }
 
 std::int64_t MineUtils::AppendAmount(MineGameToolType tool, std::int64_t amount, float delay) {
   const Stock& stock = StockOf(tool);
-  const std::int64_t total = Context::DataHelper().AppendLong(stock.key, amount);
+  const std::int64_t total = SavedCount::Append(stock.key, amount);
   Messenger::Broadcast(stock.message, Bundle()
                                           .Set(MessengerKeys::CHANGED_ITEM, tool)
                                           .Set(MessengerKeys::UPDATED_VALUE, total)

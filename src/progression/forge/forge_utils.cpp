@@ -5,6 +5,7 @@
 
 #include "core/boot/context.h"
 #include "core/messaging/messenger.h"
+#include "core/wallet/saved_count.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
@@ -77,8 +78,8 @@ void ForgeUtils::SetCurrentConstructorPart(ConstructorType constructor, Construc
 }
 
 std::int64_t ForgeUtils::GetForgeCreatedPartsCount(ConstructorType type) {
-  // A damaged count below 0 reads as none made, and takes nothing from the parts made of the other constructors.
-  return std::max<std::int64_t>(Context::DataHelper().GetLong(CountKey(type)), 0);
+  // A damaged count reads as none made, and takes nothing from the parts made of the other constructors.
+  return SavedCount::Get(CountKey(type));
 }
 
 void ForgeUtils::SetForgeCreatedPartsCount(ConstructorType type, std::int64_t count) {
@@ -86,11 +87,7 @@ void ForgeUtils::SetForgeCreatedPartsCount(ConstructorType type, std::int64_t co
 }
 
 std::int64_t ForgeUtils::AppendCreatedPartsCount(ConstructorType type, std::int64_t count) {
-  AbstractDataHelper& store = Context::DataHelper();
-  const std::string key = CountKey(type);
-  // A damaged count starts again from none, so that the part now made is counted.
-  if (store.GetLong(key) < 0) store.SetLong(key, 0);
-  return store.AppendLong(key, count);
+  return SavedCount::Append(CountKey(type), count);
 }
 
 std::int64_t ForgeUtils::GetCompletedCount() {
