@@ -81,7 +81,8 @@ void TutorNoticeController::Track(TaskType goal) {
   } else if (goal == TaskType::BUY_PUMP_UPGRADES) {
     Messenger::AddListener(MessengerKeys::MACHINE_UPGRADE_COUNT_CHANGED, this, [goal](const Bundle& bundle) {
       // The first upgrade belongs to an earlier goal.
-      TaskUtils::SetTaskProgress(goal, bundle.Get<std::int64_t>(MessengerKeys::MACHINE_UPGRADES_COUNT) - 1, 1);
+      TaskUtils::SetTaskProgress(
+          goal, SaturatingSubtract(bundle.Get<std::int64_t>(MessengerKeys::MACHINE_UPGRADES_COUNT), 1), 1);
     });
   }
 }

@@ -1,5 +1,6 @@
 #include "progression/tutorial_goals/tutor_notice_controller.h"
 
+#include "extraction/upgrades/machine_upgrade_utils.h"
 #include "progression/tasks/task_utils.h"
 #include "support/rules_test.h"
 
@@ -26,6 +27,15 @@ TEST_F(TutorNoticeControllerTest, OilCountsOnlyTowardsAnOilGoalThatIsCurrent) {
   Context::OnSaveReplaced().Invoke();
   Wallet().SetCounterValue(CounterType::OIL, 12);
   EXPECT_EQ(TaskUtils::GetTaskProgress(COLLECT_20_OIL, 1), 12);
+}
+
+TEST_F(TutorNoticeControllerTest, TheUpgradesGoalCountsOneLessThanTheTotalWithoutWrappingRound) {
+  Store().SetLong("MachineUpgradeUtils.UPGRADE_COUNTER_", INT64_MAX);
+  TutorNoticeController goals;
+  goals.SetNotice(BUY_PUMP_UPGRADES);
+  // The saved total wraps round to the bottom of the range, and one less must not wrap it back to the top.
+  MachineUpgradeUtils::AppendUpgrades(MachineUpgradeType::PUMP_WORKER, 1);
+  EXPECT_EQ(TaskUtils::GetTaskProgress(BUY_PUMP_UPGRADES, 1), INT64_MIN);
 }
 
 }  // namespace
