@@ -1,6 +1,5 @@
 #include "core/sessions/player_state.h"
 
-#include "core/boot/context.h"
 #include "core/messaging/messenger.h"
 #include "core/wallet/saved_count.h"
 
