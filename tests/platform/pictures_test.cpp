@@ -1,3 +1,5 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,20 +17,97 @@
 namespace Korvane::Gushmore {
 namespace {
 
+/// Stores pictures in a folder of its own and answers whether each was stored.
+class PictureShelf {
+ public:
+  explicit PictureShelf(const std::filesystem::path& folder) : _pictures(folder, _queue) {}
+
+  bool Save(std::string_view name, const std::string& bytes, int maxSide = Bitmap::kMaxSide) {
+    std::optional<bool> stored;
+    _pictures.Save(name, bytes, maxSide, [&stored](bool answer) { stored = answer; });
+    EXPECT_FALSE(stored) << "answered inside the call";
+    _pictures.AwaitStored(std::chrono::seconds(20));
+    _queue.Pump();
+    return stored.value();
+  }
+
+  FolderPictures& Pictures() { return _pictures; }
+
+ private:
+  FrameQueue _queue;
+  FolderPictures _pictures;
+};
+
+std::string JpegOf(int width, int height) {
+  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+  SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 200, 120, 40, 255));
+  std::string encoded(std::size_t{4} * width * height + 4096, '\0');
+  SDL_RWops* const stream = SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size()));
+  EXPECT_EQ(IMG_SaveJPG_RW(surface.get(), stream, 0, 90), 0) << SDL_GetError();
+  encoded.resize(static_cast<std::size_t>(SDL_RWtell(stream)));
+  SDL_RWclose(stream);
+  return encoded;
+}
+
+// A marker may be preceded by any number of 0xFF fill bytes. One before the first marker turns that marker into what
+// looks like a segment's length, which leads past the end of the picture, where a smaller frame header waits.
+std::string WithFillByte(std::string jpeg, bool falseFrameBehind) {
+  EXPECT_EQ(jpeg.substr(0, 4), "\xFF\xD8\xFF\xE0");
+  jpeg.insert(2, 1, '\xFF');
+  if (!falseFrameBehind) return jpeg;
+  constexpr std::size_t kMisreadSegment = 2 + 2 + 0xE000;
+  EXPECT_LT(jpeg.size(), kMisreadSegment);
+  jpeg.resize(kMisreadSegment, '\0');
+  return jpeg + std::string("\xFF\xC0\x00\x11\x08\x00\x08\x00\x08\x03", 10) + std::string(15, '\0');
+}
+
+std::string WithFrameSize(std::string jpeg, int side) {
+  const std::size_t frame = jpeg.find("\xFF\xC0");
+  EXPECT_NE(frame, std::string::npos);
+  for (const std::size_t offset : {frame + 5, frame + 7}) {
+    jpeg[offset] = static_cast<char>(side >> 8);
+    jpeg[offset + 1] = static_cast<char>(side & 0xFF);
+  }
+  return jpeg;
+}
+
+TEST(FolderPictures, MeasuresAJpegAsItsDecoderDoes) {
+  struct Case {
+    const char* what;
+    std::string jpeg;
+    int maxSide;
+    std::optional<Vec2> stored;
+  };
+  const std::string wide = JpegOf(600, 8);
+  const std::string small = JpegOf(16, 16);
+  const Case cases[] = {
+      {"within the limit", wide, 600, Vec2{600, 8}},
+      {"past the limit", wide, 512, std::nullopt},
+      {"past the limit behind a fill byte", WithFillByte(wide, true), 512, std::nullopt},
+      {"a fill byte alone", WithFillByte(small, false), 512, Vec2{16, 16}},
+      {"claims 16000 a side", WithFillByte(WithFrameSize(small, 16000), true), 512, std::nullopt},
+  };
+  const TempFolder folder;
+  PictureShelf shelf(folder.Path());
+  for (const Case& test : cases) {
+    EXPECT_EQ(shelf.Save("shot", test.jpeg, test.maxSide), test.stored.has_value()) << test.what;
+    if (test.stored) {
+      EXPECT_EQ(shelf.Pictures().LoadSprite("shot").Size(), *test.stored) << test.what;
+    }
+    std::filesystem::remove(folder / "shot.png");
+  }
+}
+
 TEST(FolderPictures, KeepsOnlySoundPicturesUnderSafeNames) {
   const TempFolder folder;
   const Bitmap picture{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
   ASSERT_TRUE(picture.SavePng(folder / "download.png"));
   const std::string png = ReadFile(folder / "download.png").value();
-  FrameQueue queue;
-  FolderPictures pictures(folder / "data", queue);
-  const auto save = [&](std::string_view name, const std::string& bytes, int maxSide = Bitmap::kMaxSide) {
-    std::optional<bool> stored;
-    pictures.Save(name, bytes, maxSide, [&stored](bool answer) { stored = answer; });
-    EXPECT_FALSE(stored) << "answered inside the call";
-    pictures.AwaitStored(std::chrono::seconds(20));
-    queue.Pump();
-    return stored.value();
+  PictureShelf shelf(folder / "data");
+  FolderPictures& pictures = shelf.Pictures();
+  const auto save = [&shelf](std::string_view name, const std::string& bytes, int maxSide = Bitmap::kMaxSide) {
+    return shelf.Save(name, bytes, maxSide);
   };
 
   ASSERT_TRUE(save("Ads/game.one", png));

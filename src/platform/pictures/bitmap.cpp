@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <jpeglib.h>
 #include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <memory>
 #include <string>
 
@@ -20,21 +22,38 @@ constexpr int kBytesPerPixel = 4;
 constexpr std::string_view kPngSignature = "\x89PNG";
 constexpr std::string_view kJpegSignature = "\xFF\xD8";
 
-std::uint32_t BigEndian(std::string_view bytes, std::size_t offset, std::size_t length) {
-  std::uint32_t number = 0;
-  for (const unsigned char byte : bytes.substr(std::min(offset, bytes.size()), length)) number = number << 8 | byte;
-  return number;
+/// Turns the JPEG library's fatal errors into a jump back, since by default it would end the program.
+struct JpegErrors {
+  jpeg_error_mgr manager;
+  std::jmp_buf escape;
+};
+
+[[noreturn]] void EscapeFromJpeg(j_common_ptr jpeg) {
+  std::longjmp(reinterpret_cast<JpegErrors*>(jpeg->err)->escape, 1);
 }
 
-// A few bytes can claim a picture of gigabytes, so the header is read before anything is decoded.
-std::optional<std::uint32_t> LongerSideOfJpeg(std::string_view bytes) {
+void IgnoreJpegMessage(j_common_ptr) {}
+
+// A few bytes can claim a picture of gigabytes, so the header is read before anything is decoded. The library that
+// decodes the picture reads it, since any other reading, of fill bytes for one, could find another size.
+std::optional<Bitmap::Size> SizeOfJpeg(std::string_view bytes) {
   if (!bytes.starts_with(kJpegSignature)) return std::nullopt;
-  for (std::size_t segment = 2; BigEndian(bytes, segment, 1) == 0xFF; segment += 2 + BigEndian(bytes, segment + 2, 2)) {
-    const std::uint32_t marker = BigEndian(bytes, segment + 1, 1);
-    const bool startsFrame = marker >= 0xC0 && marker <= 0xC2;
-    if (startsFrame) return std::max(BigEndian(bytes, segment + 5, 2), BigEndian(bytes, segment + 7, 2));
+  jpeg_decompress_struct jpeg{};
+  JpegErrors errors{};
+  jpeg.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = EscapeFromJpeg;
+  errors.manager.output_message = IgnoreJpegMessage;
+  if (setjmp(errors.escape) != 0) {
+    jpeg_destroy_decompress(&jpeg);
+    return std::nullopt;
   }
-  return std::nullopt;
+  jpeg_create_decompress(&jpeg);
+  jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  jpeg_read_header(&jpeg, TRUE);
+  jpeg_calc_output_dimensions(&jpeg);
+  const Bitmap::Size size{static_cast<int>(jpeg.output_width), static_cast<int>(jpeg.output_height)};
+  jpeg_destroy_decompress(&jpeg);
+  return size;
 }
 
 // The codecs would otherwise start on first use, which is not safe on several threads at once.
@@ -57,8 +76,8 @@ std::optional<Bitmap> DecodePng(std::string_view encoded, int maxSide) {
 }
 
 std::optional<Bitmap> DecodeJpeg(std::string_view encoded, int maxSide) {
-  const auto side = LongerSideOfJpeg(encoded);
-  if (!side || *side > static_cast<std::uint32_t>(maxSide)) return std::nullopt;
+  const auto size = SizeOfJpeg(encoded);
+  if (!size || std::max(size->width, size->height) > maxSide) return std::nullopt;
   StartCodecs();
   const Stream stream(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), SDL_RWclose);
   const Surface decoded(IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
