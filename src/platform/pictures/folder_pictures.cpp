@@ -1,9 +1,11 @@
 #include "platform/pictures/folder_pictures.h"
 
 #include <algorithm>
+#include <exception>
 #include <system_error>
 #include <utility>
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "platform/files/files.h"
 #include "platform/pictures/bitmap.h"
@@ -67,12 +69,23 @@ void FolderPictures::Work(const std::stop_token& stop) {
     _jobs.pop_front();
     _isStoring = true;
     lock.unlock();
-    const auto bitmap = Bitmap::Decode(job.encoded, job.maxSide);
-    const bool stored = bitmap && bitmap->SavePng(job.file);
+    const bool stored = Store(job, stop);
     _queue.Post([done = std::move(job.done), stored] { done(stored); });
     lock.lock();
     _isStoring = false;
     _changed.notify_all();
+  }
+}
+
+bool FolderPictures::Store(const Job& job, const std::stop_token& stop) {
+  // Whatever goes wrong, running out of memory included, only makes this one picture unusable.
+  try {
+    const auto bitmap = Bitmap::Decode(job.encoded, job.maxSide);
+    // Encoding takes longer than decoding, and quitting need not wait for a picture that it abandons anyway.
+    return bitmap && !stop.stop_requested() && bitmap->SavePng(job.file);
+  } catch (const std::exception& error) {
+    Log::Warning("{} is not stored: {}", job.file.string(), error.what());
+    return false;
   }
 }
 

@@ -43,6 +43,7 @@ class FolderPictures final : public PictureStore {
   std::optional<std::filesystem::path> PathOf(std::string_view name) const;
   std::optional<std::filesystem::path> FileOf(std::string_view name) const;
   void Work(const std::stop_token& stop);
+  static bool Store(const Job& job, const std::stop_token& stop);
 
   std::filesystem::path _folder;
   FrameQueue& _queue;
