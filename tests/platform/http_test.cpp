@@ -44,11 +44,33 @@ TEST_F(HttpTest, DeliversBodyHeadersAndDate) {
 TEST_F(HttpTest, EveryFailureIsAnAnswer) {
   EXPECT_EQ(Get(http, server.Url("/missing")).error, "HTTP status 404");
   EXPECT_EQ(Get(http, server.Serve("/big", {.body = std::string(1001, 'x')})).error, "The answer is too large");
+  for (const std::size_t maxBytes : {99, 100}) {
+    std::optional<HttpResponse> picture;
+    http.GetPicture(server.Serve("/picture", {.body = std::string(100, 'x')}), maxBytes,
+                    [&](const HttpResponse& response) { picture = response; });
+    http.AwaitNewAnswers(20s);
+    queue.Pump();
+    EXPECT_EQ(picture.value().Ok(), maxBytes == 100) << maxBytes;
+  }
   CurlHttp impatient({.timeout = 30ms}, queue);
   for (const std::string& url :
        {server.Serve("/slow", {.hangs = true}), std::string("file:///etc/passwd"), std::string()}) {
     EXPECT_FALSE(Get(impatient, url).Ok()) << url;
   }
+}
+
+TEST_F(HttpTest, ARefusedAnswerHoldsNoneOfItsBody) {
+  CurlHttp roomy({.loopbackOnly = true}, queue);
+  std::optional<HttpResponse> refused;
+  std::size_t held = SIZE_MAX;
+  roomy.GetPicture(server.Serve("/huge", {.body = std::string(1 << 20, 'x')}), 200'000, [&](HttpResponse response) {
+    held = response.body.capacity();
+    refused = std::move(response);
+  });
+  roomy.AwaitNewAnswers(20s);
+  queue.Pump();
+  EXPECT_EQ(refused.value().error, "The answer is too large");
+  EXPECT_LT(held, 1000U);
 }
 
 TEST_F(HttpTest, StoppingDoesNotWaitForAServer) {
@@ -74,6 +96,23 @@ TEST_F(HttpTest, RequestsSentWhileOthersAreAnsweredAllComeBack) {
   http.AwaitNewAnswers(20s);
   queue.Pump();
   EXPECT_EQ(answers, kRequests);
+}
+
+TEST_F(HttpTest, PicturesLeaveAWayForOtherRequests) {
+  constexpr int kPictures = 64;
+  CurlHttp patient({.timeout = 60s, .loopbackOnly = true}, queue);
+  const std::string slow = server.Serve("/slow", {.hangs = true});
+  for (int sent = 0; sent < kPictures; ++sent) {
+    patient.GetPicture(slow, SIZE_MAX, [](const HttpResponse&) { ADD_FAILURE(); });
+  }
+  std::optional<int> status;
+  patient.Head(server.Serve("/time", {}), [&](const HttpResponse& response) { status = response.status; });
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (!status && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(5ms);
+    queue.Pump();
+  }
+  EXPECT_EQ(status, 200);
 }
 
 TEST(Url, KnowsLoopbackFromItsImitations) {

@@ -8,6 +8,13 @@
 #include "platform/http/url.h"
 
 namespace Korvane::Gushmore {
+namespace {
+
+constexpr long kConnections = 8;
+// Pictures come by the dozen, and the rest, the trusted clock for one, must not wait behind them.
+constexpr int kPictureConnections = kConnections - 2;
+
+}  // namespace
 
 CurlHttp::~CurlHttp() {
   if (_multi == nullptr) return;
@@ -18,8 +25,8 @@ CurlHttp::~CurlHttp() {
   curl_multi_cleanup(_multi);
 }
 
-void CurlHttp::Send(const std::string& url, bool withBody, Handler done) {
-  if (_limits.loopbackOnly && !IsLoopbackUrl(url)) {
+void CurlHttp::Send(const HttpRequest& request, Handler done) {
+  if (_limits.loopbackOnly && !IsLoopbackUrl(request.url)) {
     HttpResponse refusal;
     refusal.error = "The network is unreachable";
     _queue.Post([done = std::move(done), refusal] { done(refusal); });
@@ -28,11 +35,11 @@ void CurlHttp::Send(const std::string& url, bool withBody, Handler done) {
   if (_multi == nullptr) {
     static const CURLcode initialized [[maybe_unused]] = curl_global_init(CURL_GLOBAL_DEFAULT);
     _multi = curl_multi_init();
-    curl_multi_setopt(_multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, 8L);
+    curl_multi_setopt(_multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, kConnections);
     _worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
   }
   const std::lock_guard lock(_mutex);
-  _waiting.emplace_back(url, withBody, _limits, std::move(done));
+  (request.isPicture ? _waitingPictures : _waiting).emplace_back(request, _limits, std::move(done));
   _hasNewRequests = true;
   curl_multi_wakeup(_multi);
 }
@@ -40,17 +47,14 @@ void CurlHttp::Send(const std::string& url, bool withBody, Handler done) {
 void CurlHttp::AwaitNewAnswers(std::chrono::milliseconds patience) {
   if (!std::exchange(_hasNewRequests, false)) return;
   std::unique_lock lock(_mutex);
-  _answered.wait_for(lock, patience, [this] { return _waiting.empty() && _running.empty(); });
+  _answered.wait_for(lock, patience,
+                     [this] { return _waiting.empty() && _waitingPictures.empty() && _running.empty(); });
 }
 
 void CurlHttp::Work(const std::stop_token& stop) {
   constexpr int kIdleMilliseconds = 60'000;
   while (!stop.stop_requested()) {
-    {
-      const std::lock_guard lock(_mutex);
-      for (const HttpTransfer& transfer : _waiting) curl_multi_add_handle(_multi, transfer.Handle());
-      _running.splice(_running.end(), _waiting);
-    }
+    StartWaiting();
     int count = 0;
     curl_multi_perform(_multi, &count);
     while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
@@ -60,11 +64,22 @@ void CurlHttp::Work(const std::stop_token& stop) {
   }
 }
 
+void CurlHttp::StartWaiting() {
+  const std::lock_guard lock(_mutex);
+  for (const HttpTransfer& transfer : _waiting) curl_multi_add_handle(_multi, transfer.Handle());
+  _running.splice(_running.end(), _waiting);
+  for (; !_waitingPictures.empty() && _runningPictures < kPictureConnections; ++_runningPictures) {
+    curl_multi_add_handle(_multi, _waitingPictures.front().Handle());
+    _running.splice(_running.end(), _waitingPictures, _waitingPictures.begin());
+  }
+}
+
 void CurlHttp::Finish(void* handle, int result) {
   curl_multi_remove_handle(_multi, handle);
   const std::lock_guard lock(_mutex);
   const auto transfer = std::ranges::find(_running, handle, &HttpTransfer::Handle);
   _queue.Post(transfer->Finish(result));
+  if (transfer->IsPicture()) --_runningPictures;
   _running.erase(transfer);
   _answered.notify_all();
 }

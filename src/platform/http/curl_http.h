@@ -18,15 +18,22 @@ class CurlHttp final : public HttpClient {
   /// Abandons the requests that are still on their way.
   ~CurlHttp() override;
 
-  void Get(std::string url, Handler done) override { Send(url, true, std::move(done)); }
-  void Head(std::string url, Handler done) override { Send(url, false, std::move(done)); }
+  void Get(std::string url, Handler done) override { Send({.url = std::move(url)}, std::move(done)); }
+  void Head(std::string url, Handler done) override {
+    Send({.url = std::move(url), .withBody = false}, std::move(done));
+  }
+  void GetPicture(std::string url, std::size_t maxBytes, Handler done) override {
+    Send({.url = std::move(url), .maxBytes = maxBytes, .isPicture = true}, std::move(done));
+  }
 
   /// Lets a simulated clock stand still while a server answers. Waits, for `patience` at most, only if a request was
   /// sent since the last call.
   void AwaitNewAnswers(std::chrono::milliseconds patience);
 
  private:
-  void Send(const std::string& url, bool withBody, Handler done);
+  void Send(const HttpRequest& request, Handler done);
+  /// Hands libcurl what is waiting, pictures only while there is a connection left for the rest.
+  void StartWaiting();
   void Work(const std::stop_token& stop);
   void Finish(void* handle, int result);
 
@@ -38,7 +45,9 @@ class CurlHttp final : public HttpClient {
   std::mutex _mutex;
   std::condition_variable _answered;
   std::list<HttpTransfer> _waiting;
+  std::list<HttpTransfer> _waitingPictures;
   std::list<HttpTransfer> _running;
+  int _runningPictures = 0;
   std::jthread _worker;
 };
 

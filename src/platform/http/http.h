@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -29,7 +30,8 @@ struct HttpResponse {
 /// Downloads from http and https addresses without holding up the game.
 class HttpClient {
  public:
-  using Handler = std::function<void(const HttpResponse&)>;
+  /// Gets the answer to keep, so that a large body need not be copied.
+  using Handler = std::function<void(HttpResponse)>;
 
   virtual ~HttpClient() = default;
 
@@ -37,6 +39,9 @@ class HttpClient {
   virtual void Get(std::string url, Handler done) = 0;
   /// The same without the body.
   virtual void Head(std::string url, Handler done) = 0;
+  /// The same for a picture, whose answer can be far smaller than others. Pictures come in numbers, so they never
+  /// take every connection: a request of another kind does not wait behind them.
+  virtual void GetPicture(std::string url, std::size_t maxBytes, Handler done) = 0;
 };
 
 }  // namespace Korvane::Gushmore

@@ -2,17 +2,21 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/strings.h"
 
 namespace Korvane::Gushmore {
 
-HttpTransfer::HttpTransfer(const std::string& url, bool withBody, const HttpLimits& limits, HttpClient::Handler done)
-    : _handle(curl_easy_init()), _maxBytes(limits.maxBytes), _done(std::move(done)) {
-  curl_easy_setopt(_handle, CURLOPT_URL, url.c_str());
+HttpTransfer::HttpTransfer(const HttpRequest& request, const HttpLimits& limits, HttpClient::Handler done)
+    : _handle(curl_easy_init()),
+      _maxBytes(std::min(request.maxBytes, limits.maxBytes)),
+      _isPicture(request.isPicture),
+      _done(std::move(done)) {
+  curl_easy_setopt(_handle, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(_handle, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(_handle, CURLOPT_NOBODY, withBody ? 0L : 1L);
+  curl_easy_setopt(_handle, CURLOPT_NOBODY, request.withBody ? 0L : 1L);
   curl_easy_setopt(_handle, CURLOPT_USERAGENT, "Gushmore");
   curl_easy_setopt(_handle, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
   curl_easy_setopt(_handle, CURLOPT_NOSIGNAL, 1L);
@@ -47,11 +51,12 @@ std::function<void()> HttpTransfer::Finish(int result) {
       _response.headers[ToLower(header->name)] = header->value;
     }
   } else {
-    _response.body.clear();
+    // Cleared, a string keeps its memory.
+    std::string().swap(_response.body);
     _response.error =
         result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(static_cast<CURLcode>(result));
   }
-  return [done = std::move(_done), response = std::move(_response)] { done(response); };
+  return [done = std::move(_done), response = std::move(_response)]() mutable { done(std::move(response)); };
 }
 
 }  // namespace Korvane::Gushmore

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/http/http.h"
@@ -15,15 +16,25 @@ struct HttpLimits {
   bool loopbackOnly = false;
 };
 
+/// What is asked for: whether with the body, how large it may be, and whether it is a picture.
+struct HttpRequest {
+  std::string url;
+  bool withBody = true;
+  /// Within the limits' own.
+  std::size_t maxBytes = SIZE_MAX;
+  bool isPicture = false;
+};
+
 /// One request on its way: a libcurl handle and the answer so far.
 class HttpTransfer final {
  public:
-  HttpTransfer(const std::string& url, bool withBody, const HttpLimits& limits, HttpClient::Handler done);
+  HttpTransfer(const HttpRequest& request, const HttpLimits& limits, HttpClient::Handler done);
   HttpTransfer(const HttpTransfer&) = delete;
   HttpTransfer& operator=(const HttpTransfer&) = delete;
   ~HttpTransfer();
 
   void* Handle() const { return _handle; }
+  bool IsPicture() const { return _isPicture; }
   /// Takes libcurl's result code and returns the call that hands over the answer.
   std::function<void()> Finish(int result);
 
@@ -32,6 +43,7 @@ class HttpTransfer final {
 
   void* _handle;
   std::size_t _maxBytes;
+  bool _isPicture;
   HttpClient::Handler _done;
   HttpResponse _response;
 };

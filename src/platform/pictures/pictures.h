@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,6 +17,15 @@ class PictureStore {
   using Handler = std::function<void(bool)>;
 
   virtual ~PictureStore() = default;
+
+  /// The most that a sound PNG or JPEG of at most `maxSide` pixels either way takes: every pixel uncompressed at 16
+  /// bits a channel, and room for what the file says besides.
+  static constexpr std::size_t MaxEncodedBytes(int maxSide) {
+    constexpr std::size_t kBytesPerPixel = 8;
+    constexpr std::size_t kBesides = 64 << 10;
+    const auto side = static_cast<std::size_t>(std::max(maxSide, 0));
+    return kBytesPerPixel * side * side + kBesides;
+  }
 
   /// Stores a PNG or JPEG as `name`.png without holding up the game, then tells `done` in a later frame whether it
   /// worked: not when it is neither, is more than `maxSide` pixels either way, the name holds anything but letters,

@@ -1,6 +1,7 @@
 #include "shop/cross_promo/ads_json_request.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/boot/context.h"
@@ -68,12 +69,13 @@ bool AdsJSONRequest::RestoreStored(AdItem game) {
 }
 
 void AdsJSONRequest::DownloadPicture(const AdItem& game) {
-  const auto store = [this, game](const HttpResponse& response) {
+  const auto store = [this, game](HttpResponse response) {
     if (!response.Ok()) return LogFailedPicture(game, response.error);
-    InGameAdsItemsData::SaveTexture(game, response.body,
+    InGameAdsItemsData::SaveTexture(game, std::move(response.body),
                                     Callback<bool>(this, [this, game](bool stored) { OnPictureStored(game, stored); }));
   };
-  Platform::Http().Get(game.imageURL, ResponseHandler(this, store));
+  Platform::Http().GetPicture(game.imageURL, InGameAdsItemsData::LargestPictureBytes(),
+                              Callback<HttpResponse>(this, store));
 }
 
 void AdsJSONRequest::OnPictureStored(const AdItem& game, bool stored) {

@@ -58,6 +58,8 @@ std::optional<InGameAdsItem> InGameAdsItemsData::RandomActiveGameAdsData() const
   return Random::Pick(active);
 }
 
+std::size_t InGameAdsItemsData::LargestPictureBytes() { return PictureStore::MaxEncodedBytes(kLargestPicture); }
+
 void InGameAdsItemsData::SaveTexture(const AdItem& game, std::string picture, std::function<void(bool)> stored) {
   Platform::Pictures().Save(PictureName(game), std::move(picture), kLargestPicture, std::move(stored));
 }

@@ -34,6 +34,8 @@ class InGameAdsItemsData final : public DataAsset {
   std::vector<InGameAdsItem> GetActiveAdsData() const;
   std::optional<InGameAdsItem> RandomActiveGameAdsData() const;
 
+  /// The most that the download of a game's picture may take.
+  static std::size_t LargestPictureBytes();
   /// Stores a downloaded picture for the game, and tells `stored` in a later frame whether that worked.
   static void SaveTexture(const AdItem& game, std::string picture, std::function<void(bool)> stored);
   /// Removes the stored pictures of every game but these, so that a feed that keeps changing cannot fill the disk.
