@@ -2,13 +2,16 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "core/analytics/amplitude_event_sender.h"
 #include "core/boot/context.h"
+#include "core/save/abstract_data_helper.h"
 #include "core/sessions/constants.h"
 #include "core/sessions/session_utils.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/base/preferences.h"
 #include "platform/platform.h"
@@ -26,8 +29,24 @@ bool IsTaken() { return Preferences::GetInt(Constants::SMALL_PACK_TAKEN) != 0; }
 /// Stays the same unless the device's clock is set.
 double DeviceClockOffset() { return static_cast<double>(Clock::UtcTicks()) / kTicksPerSecond - Time::RealNow(); }
 
+// The wait is one day of trusted time, so a longer one was set by a clock that was wrong then, and is cut to a day.
 Ticks TimeLeft(Ticks now) {
-  return SaturatingSubtract(Context::DataHelper().GetLong(Constants::SMALL_PACK_TAKEN_TICKS), now);
+  AbstractDataHelper& store = Context::DataHelper();
+  const Ticks until = store.GetLong(Constants::SMALL_PACK_TAKEN_TICKS);
+  const Ticks left = SaturatingSubtract(until, now);
+  if (left <= kTicksPerDay) return left;
+  Log::Warning("{} was {} ticks, more than a day after the time server's {}: the free diamonds wait a day from now",
+               Constants::SMALL_PACK_TAKEN_TICKS, until, now);
+  store.SetLong(Constants::SMALL_PACK_TAKEN_TICKS, now + kTicksPerDay);
+  return kTicksPerDay;
+}
+
+void WarnOfUnusableDate(const std::string& server, const HttpResponse& response) {
+  if (const auto date = response.Header("date")) {
+    Log::Warning("The time server {} sent the Date header \"{}\", which is not a date the game takes", server, *date);
+  } else {
+    Log::Warning("The time server {} sent no Date header", server);
+  }
 }
 
 }  // namespace
@@ -79,13 +98,15 @@ void FreePackDiamond::ShowOffline() {
 
 void FreePackDiamond::CheckGlobalTime(Callback<Ticks> onTime) {
   if (std::exchange(_asking, true)) return;
-  const Callback<const HttpResponse&> onAnswer(this, [this, onTime](const HttpResponse& response) {
+  const std::string server = Platform::Settings().Get("time_server_url");
+  const Callback<const HttpResponse&> onAnswer(this, [this, onTime, server](const HttpResponse& response) {
     _asking = false;
     if (const std::optional<Ticks> now = response.Date()) return onTime(*now);
+    if (response.Ok()) WarnOfUnusableDate(server, response);
     _retryTime = Time::RealNow() + kRetrySeconds;
     ShowOffline();
   });
-  Platform::Http().Head(Platform::Settings().Get("time_server_url"), onAnswer);
+  Platform::Http().Head(server, onAnswer);
 }
 
 void FreePackDiamond::CheckWait(Ticks now) {

@@ -1,5 +1,6 @@
 #include "shop/notifications/notification_controller.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -82,7 +83,11 @@ Delivery WheelReturns() {
   return After(delivery - Clock::LocalTicks());
 }
 
-Delivery FreeDiamondsReturn() { return Soonest({Context::DataHelper().GetLong(Constants::SMALL_PACK_TAKEN_TICKS)}); }
+// The wait is a day, so a saved instant further off comes from a wrong clock.
+Delivery FreeDiamondsReturn() {
+  const Ticks until = Context::DataHelper().GetLong(Constants::SMALL_PACK_TAKEN_TICKS);
+  return Soonest({std::min(until, SaturatingAdd(Clock::UtcTicks(), kTicksPerDay))});
+}
 
 Delivery DayPasses() { return After(kTicksPerDay); }
 

@@ -1,10 +1,17 @@
+#include <algorithm>
+
 #include "core/boot/context.h"
 #include "core/sessions/constants.h"
 #include "core/sessions/session_utils.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/base/preferences.h"
+#include "engine/engine.h"
 #include "engine/widgets/button.h"
+#include "platform/notifications/notifications.h"
+#include "platform/platform.h"
+#include "shop/notifications/notification_utils.h"
 #include "support/game_test.h"
+#include "support/logged.h"
 #include "support/loopback_server.h"
 
 namespace Korvane::Gushmore {
@@ -78,15 +85,42 @@ TEST_F(FreePackTest, TwoQuickTapsMakeOneRequestAndLostPreferencesGiveNoSecondPac
 }
 
 TEST_F(FreePackTest, AnAnswerWithoutADateChangesNothing) {
-  for (const LoopbackServer::Answer& answer : {LoopbackServer::Answer{}, {.headers = {{"Date", "teatime"}}}}) {
+  struct Case {
+    LoopbackServer::Answer answer;
+    const char* warning;
+  };
+  const Case cases[] = {{{}, "sent no Date header"},
+                        {{.headers = {{"Date", "teatime"}}}, R"(sent the Date header "teatime")"},
+                        {{.headers = {{"Date", "Sat, 01 Jan 10000 00:00:00 GMT"}}}, "01 Jan 10000"}};
+  for (const auto& [answer, warning] : cases) {
     server.Serve("/time", answer);
-    Take();
+    EXPECT_THAT(WarningsDuring([this] { Take(); }),
+                testing::AllOf(testing::HasSubstr(server.Url("/time")), testing::HasSubstr(warning)));
     EXPECT_TRUE(Shows("No connection"));
     EXPECT_EQ(Gained(), 0);
     EXPECT_EQ(Context::DataHelper().GetLong(Constants::SMALL_PACK_TAKEN_TICKS), 0);
     Wait(6.5);
     EXPECT_TRUE(CanTap("takeFree"));
   }
+}
+
+TEST_F(FreePackTest, AClockThatWasOnceFarAheadCostsADayAtMost) {
+  SetServerDate("Fri, 31 Dec 9999 23:59:59 GMT");
+  Take();
+  EXPECT_EQ(Gained(), 5);
+
+  NotificationUtils::EnableNotifications();
+  Engine::SetFocused(false);
+  const auto reminders = Platform::Notifications().Scheduled();
+  const auto freeDiamonds = std::ranges::find(reminders, 6, &DeviceNotification::badgeNumber);
+  ASSERT_NE(freeDiamonds, reminders.end());
+  EXPECT_EQ(freeDiamonds->deliveryTime, Clock::LocalTicks() + kTicksPerDay);
+  Engine::SetFocused(true);
+
+  SetServerDate("Mon, 05 Mar 2029 10:00:00 GMT");
+  EXPECT_THAT(WarningsDuring([this] { ShowTile(); }), testing::HasSubstr("SMALL_PACK_TAKEN_TICKS"));
+  EXPECT_TRUE(Shows("23:59"));
+  EXPECT_EQ(Context::DataHelper().GetLong(Constants::SMALL_PACK_TAKEN_TICKS), (DateTime{2029, 3, 6, 10}.ToTicks()));
 }
 
 TEST_F(FreePackTest, OfflineItSaysSoAndRecoversByItself) {
