@@ -98,6 +98,18 @@ TEST_F(HttpTest, RequestsSentWhileOthersAreAnsweredAllComeBack) {
   EXPECT_EQ(answers, kRequests);
 }
 
+TEST_F(HttpTest, PicturesTakeTurnsAndAllComeBack) {
+  constexpr int kPictures = 20;
+  const std::string url = server.Serve("/", {.body = "oil"});
+  int answers = 0;
+  for (int sent = 0; sent < kPictures; ++sent) {
+    http.GetPicture(url, 100, [&](const HttpResponse& response) { answers += response.body == "oil" ? 1 : 0; });
+  }
+  http.AwaitNewAnswers(20s);
+  queue.Pump();
+  EXPECT_EQ(answers, kPictures);
+}
+
 TEST_F(HttpTest, PicturesLeaveAWayForOtherRequests) {
   constexpr int kPictures = 64;
   CurlHttp patient({.timeout = 60s, .loopbackOnly = true}, queue);

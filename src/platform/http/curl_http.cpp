@@ -57,10 +57,13 @@ void CurlHttp::Work(const std::stop_token& stop) {
     StartWaiting();
     int count = 0;
     curl_multi_perform(_multi, &count);
+    bool finished = false;
     while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
       Finish(message->easy_handle, message->data.result);
+      finished = true;
     }
-    curl_multi_poll(_multi, nullptr, 0, kIdleMilliseconds, nullptr);
+    // A picture that ends makes room for one that waits, which must not wait for the poll.
+    if (!finished) curl_multi_poll(_multi, nullptr, 0, kIdleMilliseconds, nullptr);
   }
 }
 
