@@ -121,6 +121,16 @@ TEST_F(SettingsTest, OnlyLinksThatOpenShowAndTheSignInFollows) {
   EXPECT_FALSE(CanTap("login"));
 }
 
+TEST_F(SettingsTest, WhenNoLinkWillOpenTheirRowIsLeftOut) {
+  UseSettings(R"json({"contact_mail": "help\t@example.org", "vk_url": "javascript:alert(1)",
+                      "instagram_url": "file:///etc/passwd", "youtube_url": "ftp://example.org",
+                      "facebook_url": " https://example.org/f"})json");
+  Play();
+  OpenSettings();
+  EXPECT_FALSE(CanTap("contactUsButton"));
+  EXPECT_FALSE(Scenes::FindNamed("links")->IsActive());
+}
+
 TEST_F(SettingsTest, EveryLinkHasAPictureOfItsOwnAndTheWidthOfTheOthers) {
   UseSettings(R"({"contact_mail": "help@example.org", "vk_url": "https://example.org/1",
       "instagram_url": "https://example.org/2", "youtube_url": "https://example.org/3",
