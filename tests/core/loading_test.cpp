@@ -8,11 +8,13 @@
 #include "engine/base/preferences.h"
 #include "engine/inspect/inspector.h"
 #include "support/game_test.h"
+#include "support/logged.h"
 
 namespace Korvane::Gushmore {
 namespace {
 
 using testing::EndsWith;
+using testing::HasSubstr;
 
 constexpr const char* kConsentKey = "GdprService.GDPR:0.0.1";
 constexpr float kTitleSize = 42;
@@ -141,7 +143,8 @@ TEST_F(LoadingTest, TheOilEventNeedsBothItsSwitchAndItsDates) {
   for (const auto& [flag, month, open] : cases) {
     UseSettings(Concat(R"({"remote_config": {"big-oil-event": )", flag, "}}"));
     options.now = DateTime{2030, month, 15}.ToTicks();
-    Start();
+    // The switch that the game reads is one that the shipped settings name, so writing it is not warned of.
+    EXPECT_THAT(WarningsDuring([&] { Start(); }), testing::Not(HasSubstr("switch"))) << flag << month;
     WaitUntil([] { return Context::RemoteConfig().IsFetched(); });
     EXPECT_EQ(Context::RemoteConfig().IsHolidayActive(HolidayType::BIG_OIL_EVENT), open) << flag << month;
   }
