@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "core/cloud/cloud_document.h"
+#include "engine/base/strings.h"
+#include "support/logged.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -28,7 +31,8 @@ TEST(CloudDocumentTest, OneBadTableMakesTheWholeDocumentUnreadable) {
   const auto withLongs = [](const std::string& member) {
     return CloudDocument::Read(
         R"({"korvane.gushmore.library.data.hashedstring":"[{\"PrefName\":\"s\",\"Value\":null}]",)"
-        R"("Korvane.Gushmore.Library.Data.HashedLong":)" +
+        R"("Korvane.Gushmore.Library.Data.PrefLong":"[]","Korvane.Gushmore.Library.Data.HashedDouble":"[]",)"
+        R"("SavingHelper_save_time":"0","Korvane.Gushmore.Library.Data.HashedLong":)" +
         member + "}");
   };
   EXPECT_EQ(withLongs(R"("[]")"), SaveData({{SaveTable::HashedString, "s", "", ""}}));
@@ -38,6 +42,32 @@ TEST(CloudDocumentTest, OneBadTableMakesTheWholeDocumentUnreadable) {
   }
   EXPECT_TRUE(withLongs(std::string(100'000, '[') + std::string(100'000, ']') + R"(,"next":"")").empty());
   for (const char* text : {"", "{}", "[1]", "7", "rubbish"}) EXPECT_TRUE(CloudDocument::Read(text).empty()) << text;
+}
+
+TEST(CloudDocumentTest, ADocumentWithoutATableOrItsTimeIsRefusedAndTheLogNamesWhatIsMissing) {
+  const std::string sound = CloudDocument::Write({{SaveTable::HashedLong, "CounterManager.MONEY", 3'000'000, "h"}}, 5);
+  const std::string renamed = ReplaceAll(sound, "Korvane.Gushmore.Library.Data.", "Korvane.Gushmore.Save.");
+  const struct {
+    std::string document;
+    const char* named;
+  } cases[] = {
+      {R"({"Korvane.Gushmore.Library.Data.PrefLong": "[{\"PrefName\":\"x\",\"Value\":1}]"})",
+       "Korvane.Gushmore.Library.Data.HashedLong, Korvane.Gushmore.Library.Data.HashedString, "
+       "Korvane.Gushmore.Library.Data.HashedDouble, SavingHelper_save_time"},
+      {ReplaceAll(sound, "Library.Data.HashedLong", "Library.Data.Other"),
+       "lacks Korvane.Gushmore.Library.Data.HashedLong"},
+      {ReplaceAll(sound, R"(,"SavingHelper_save_time":"5")", ""), "lacks SavingHelper_save_time"},
+      {renamed, "lacks Korvane.Gushmore.Library.Data.PrefLong, Korvane.Gushmore.Library.Data.HashedLong"},
+  };
+  for (const auto& [document, named] : cases) {
+    EXPECT_THAT(WarningsDuring([&] { EXPECT_TRUE(CloudDocument::Read(document).empty()) << document; }),
+                testing::HasSubstr(named))
+        << document;
+  }
+  const std::string otherCase = ReplaceAll(ReplaceAll(sound, "Korvane.Gushmore.Library", "KORVANE.gushmore.library"),
+                                           "SavingHelper_save_time", "savinghelper_SAVE_time");
+  EXPECT_EQ(CloudDocument::Read(otherCase), CloudDocument::Read(sound));
+  EXPECT_EQ(CloudDocument::Read(sound).size(), 1U);
 }
 
 }  // namespace

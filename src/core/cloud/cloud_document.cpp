@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -16,6 +18,8 @@ namespace {
 // Not the ordered kind for reading: it copies members as it grows, and a deeply nested text would overflow the stack.
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
+
+constexpr const char* kSaveTimeMember = "SavingHelper_save_time";
 
 std::string MemberName(SaveTable table) { return Concat("Korvane.Gushmore.Library.Data.", TableName(table)); }
 
@@ -78,7 +82,7 @@ std::string CloudDocument::Write(const SaveData& data, Ticks saveTime) {
     }
     document[MemberName(table)] = Dump(rows);
   }
-  document["SavingHelper_save_time"] = ToText(saveTime);
+  document[kSaveTimeMember] = ToText(saveTime);
   return Dump(document);
 }
 
@@ -86,6 +90,19 @@ SaveData CloudDocument::Read(std::string_view text) {
   if (text.empty()) return {};
   try {
     const Json document = Json::parse(text);
+    if (!document.is_object()) throw std::invalid_argument("it is no JSON object");
+    // Every document the game writes has all of these. One without any of them would put an empty table in place of
+    // the player's, as a blank game.
+    const auto has = [&document](const std::string& wanted) {
+      return std::ranges::any_of(document.items(), [&](const auto& member) { return ToLower(member.key()) == wanted; });
+    };
+    std::vector<std::string> missing;
+    for (const SaveTable table : kSaveTables) {
+      if (!has(ToLower(MemberName(table)))) missing.push_back(MemberName(table));
+    }
+    if (!has(ToLower(kSaveTimeMember))) missing.emplace_back(kSaveTimeMember);
+    if (!missing.empty()) throw std::invalid_argument(Concat("it lacks ", Join(missing, ", ")));
+
     SaveData data;
     for (const SaveTable table : kSaveTables) {
       for (const auto& [name, member] : document.items()) {
