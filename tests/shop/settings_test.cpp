@@ -6,6 +6,7 @@
 #include "core/boot/context.h"
 #include "core/boot/rate_dialog_timer.h"
 #include "core/save/abstract_data_helper.h"
+#include "core/sessions/game_state_utils.h"
 #include "core/wallet/counter_manager.h"
 #include "engine/base/preferences.h"
 #include "engine/widgets/image.h"
@@ -97,6 +98,28 @@ TEST_F(SettingsTest, ABrokenCloudLiftsTheOverlayAndSaysSo) {
   Wait(0.5);
   EXPECT_TRUE(Shows("No saved game could be loaded."));
   EXPECT_FALSE(The<OilDialogsContainer>().IsProgressShown());
+}
+
+TEST_F(SettingsTest, ACloudSaveThatFailsLeavesTheDateOfTheLastOneMade) {
+  UseSettings(R"({"cloud_dir": "/dev/null/cloud"})");
+  Play();
+  const auto failToSave = [this] {
+    OpenSettings();
+    Tap("saveButton");
+    Wait(0.5);
+    EXPECT_TRUE(Shows("could not be saved"));
+    Wait(3);
+  };
+  failToSave();
+  EXPECT_EQ(TextOf("lastSaveDate"), "Not saved yet");
+  EXPECT_EQ(GameStateUtils::GetSaveTime(), 0);
+  Tap("close");
+  GameStateUtils::SetSaveTime(DateTime{2030, 5, 1, 10, 0, 0}.ToTicks());
+  failToSave();
+  EXPECT_EQ(TextOf("lastSaveDate"), "5/1/2030 10:00:00");
+  Restart();
+  OpenSettings();
+  EXPECT_EQ(TextOf("lastSaveDate"), "5/1/2030 10:00:00");
 }
 
 TEST_F(SettingsTest, OnlyLinksThatOpenShowAndTheSignInFollows) {

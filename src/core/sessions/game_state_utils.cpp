@@ -19,7 +19,8 @@ std::int64_t GameStateUtils::GetBankSalesCount() { return Context::DataHelper().
 void GameStateUtils::AppendSalesCount() { Context::DataHelper().AppendLong(kBankSales, 1); }
 
 Ticks GameStateUtils::GetSaveTime() { return Context::DataHelper().GetLong(kLastSave); }
-void GameStateUtils::SetSaveTime() { Context::DataHelper().SetLong(kLastSave, Clock::UtcTicks()); }
+void GameStateUtils::SetSaveTime() { SetSaveTime(Clock::UtcTicks()); }
+void GameStateUtils::SetSaveTime(Ticks time) { Context::DataHelper().SetLong(kLastSave, time); }
 
 bool GameStateUtils::IsOldPlayer() { return LocationUtils::GetVisitsCount(LocationType::DESERT) > 0; }
 

@@ -16,6 +16,7 @@ class GameStateUtils final {
   /// UTC.
   static Ticks GetSaveTime();
   static void SetSaveTime();
+  static void SetSaveTime(Ticks time);
   /// The player has been to the desert.
   static bool IsOldPlayer();
 };

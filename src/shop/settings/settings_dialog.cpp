@@ -164,7 +164,7 @@ void SettingsDialog::ShowSignIn(bool signedIn) {
 
 void SettingsDialog::ShowSaveTime() {
   const Ticks saved = GameStateUtils::GetSaveTime();
-  if (saved == 0) return;
+  if (saved == 0) return _lastSaveDate->SetTerm("settings_never_saved");
   // Two readings of a running clock differ a little, and offsets are whole minutes.
   const Ticks roughOffset = Clock::LocalTicks() - Clock::UtcTicks();
   const Ticks offset = std::llround(static_cast<double>(roughOffset) / kTicksPerMinute) * kTicksPerMinute;
@@ -173,11 +173,16 @@ void SettingsDialog::ShowSaveTime() {
 }
 
 void SettingsDialog::SaveToCloud() {
-  // First, so that the copy holds its own date.
+  // First, so that the copy holds its own date. A save that fails must not show as made.
+  const Ticks replaced = GameStateUtils::GetSaveTime();
   GameStateUtils::SetSaveTime();
   ShowSaveTime();
   Dialogs().ShowProgress();
-  Context::SavingHelper().SaveGame({&Dialogs(), [](bool success) { OnSaved(success); }});
+  Context::SavingHelper().SaveGame({&Dialogs(), [dialog = Ref<SettingsDialog>(this), replaced](bool success) {
+                                      if (!success) GameStateUtils::SetSaveTime(replaced);
+                                      if (!success && dialog) dialog->ShowSaveTime();
+                                      OnSaved(success);
+                                    }});
 }
 
 Ref<SettingsDialog> OilDialogsContainer::ShowSettingsDialog() {
