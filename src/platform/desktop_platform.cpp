@@ -1,5 +1,7 @@
 #include "platform/desktop_platform.h"
 
+#include <cstdlib>
+
 #include "engine/base/game_time.h"
 #include "engine/content/content.h"
 #include "platform/http/url.h"
@@ -49,7 +51,7 @@ DesktopPlatform::DesktopPlatform(const LaunchOptions& options)
       _journal(_folder.Path() / "analytics.jsonl"),
       _analytics(_journal, _queue),
       _publisher(_journal, options.seed),
-      _cloud(_folder.Path() / _settings.Get("cloud_dir"), _queue),
+      _cloud(FolderCloud::FolderOf(_settings.Get("cloud_dir"), _folder.Path(), std::getenv("HOME")), _queue),
       _http({.loopbackOnly = options.isolated}, _queue),
       _remoteConfig(_settings, _folder.Path() / "remote_config.json", _http, _queue),
       _notifications(options.launcher),

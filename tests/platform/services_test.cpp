@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/base/strings.h"
 #include "platform/analytics/local_analytics.h"
 #include "platform/audio/voice_mixer.h"
@@ -67,6 +69,51 @@ TEST_F(PlatformServicesTest, ACloudCopyPastTheLimitIsPassedOver) {
   ASSERT_TRUE(WriteFileAtomically(folder / "cloud/data", padded));
   const FolderCloud cloud(folder / "cloud", queue);
   EXPECT_THAT(WarningsDuring([&] { EXPECT_EQ(cloud.GetString("data"), ""); }), HasSubstr("data is not read"));
+}
+
+TEST_F(PlatformServicesTest, ACopyTooLargeToBeReadBackIsNotWritten) {
+  FolderCloud cloud(folder / "cloud", queue);
+  cloud.SetString("data", "good");
+  ASSERT_TRUE(Synchronize(cloud));
+  std::string largest(kMaxDocumentBytes, ' ');
+  cloud.SetString("data", largest + ' ');
+  EXPECT_THAT(WarningsDuring([&] { EXPECT_FALSE(Synchronize(cloud)); }), HasSubstr("data is not written"));
+  EXPECT_EQ(cloud.GetString("data"), "good");
+  cloud.SetString("data", largest);
+  EXPECT_TRUE(Synchronize(cloud));
+  EXPECT_EQ(cloud.GetString("data").size(), kMaxDocumentBytes);
+}
+
+TEST_F(PlatformServicesTest, CloudDirStartsInTheHomeFolderOrInTheDataFolder) {
+  const struct {
+    const char* cloudDir;
+    const char* home;
+    const char* folder;
+  } cases[] = {
+      {"cloud", "/home/p", "/data/cloud"},
+      {"~/sync/gushmore", "/home/p", "/home/p/sync/gushmore"},
+      {"sync/~/x", "/home/p", "/data/sync/~/x"},
+      {"~sync", "/home/p", "/data/~sync"},
+      {"/media/drive/gushmore", "/home/p", "/media/drive/gushmore"},
+      {"~/sync", nullptr, ""},
+      {"~/sync", "relative", ""},
+  };
+  for (const auto& [cloudDir, home, expected] : cases) {
+    EXPECT_EQ(FolderCloud::FolderOf(cloudDir, "/data", home), expected) << cloudDir;
+  }
+}
+
+TEST_F(PlatformServicesTest, ACloudDirOnAMissingDriveIsNeverMadeAndTheLogSaysWhy) {
+  for (const std::filesystem::path& cloudDir : {folder / "drive/gushmore", folder / "drive/gushmore/", {}}) {
+    std::optional<FolderCloud> cloud;
+    const std::string atStart = WarningsDuring([&] { cloud.emplace(cloudDir, queue); });
+    cloud->SetString("data", "save");
+    const std::string atSave = WarningsDuring([&] { EXPECT_FALSE(Synchronize(*cloud)); });
+    for (const std::string& log : {atStart, atSave}) {
+      EXPECT_THAT(log, testing::AllOf(HasSubstr("cloud_dir"), HasSubstr(cloudDir.parent_path().string()))) << cloudDir;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "drive"));
+  }
 }
 
 TEST_F(PlatformServicesTest, TheJournalKeepsTheNewestWholeLinesWithinItsCapacity) {

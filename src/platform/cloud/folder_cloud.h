@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/cloud/cloud.h"
@@ -12,13 +15,22 @@ namespace Korvane::Gushmore {
 /// Cloud storage in a folder, one file to a key. The player's own syncing tool carries it to other computers.
 class FolderCloud final : public CloudStorage {
  public:
-  FolderCloud(std::filesystem::path folder, FrameQueue& queue) : _folder(std::move(folder)), _queue(queue) {}
+  /// Warns at once when the folder could not be made.
+  FolderCloud(std::filesystem::path folder, FrameQueue& queue);
+
+  /// Where the setting `cloud_dir` leads: a leading "~/" is the home folder named by `home` (the HOME variable, or
+  /// null), and a relative path lies in the data folder. Empty when it starts in a home folder that there is none.
+  static std::filesystem::path FolderOf(std::string_view cloudDir, const std::filesystem::path& dataFolder,
+                                        const char* home);
 
   void SetString(const std::string& key, std::string text) override;
   std::string GetString(const std::string& key) const override;
   void Synchronize(std::function<void(bool)> done) override;
 
  private:
+  /// Why no file can be written in the folder, if it is so: only the folder itself is ever made, never the one it
+  /// lies in, which may be a drive that is not mounted.
+  std::optional<std::string> WhyUnusable() const;
   bool Upload();
 
   std::filesystem::path _folder;
