@@ -2,8 +2,10 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/boot/context.h"
@@ -70,6 +72,9 @@ TEST_F(CrossPromoTest, AFeedShowsAndItsStoredPictureServesAfterARestart) {
     return DataFolder() / "AdsImages" / ("AdsImage" + name + ".png");
   };
   EXPECT_TRUE(std::filesystem::exists(pictureOf("hidden")));
+  EXPECT_TRUE(Context::DataHelper().HasKey("hidden"));
+  // As a cloud copy from another computer brings it.
+  Context::DataHelper().SetLong("left.the.feed", 2);
 
   server.Serve("/picture", {.status = 500});
   Publish({Entry("digmore", 4)});
@@ -78,6 +83,8 @@ TEST_F(CrossPromoTest, AFeedShowsAndItsStoredPictureServesAfterARestart) {
   EXPECT_EQ(Context::DataHelper().GetLong("digmore"), 3);
   EXPECT_TRUE(std::filesystem::exists(pictureOf("digmore")));
   EXPECT_FALSE(std::filesystem::exists(pictureOf("hidden")));
+  EXPECT_FALSE(Context::DataHelper().HasKey("hidden"));
+  EXPECT_FALSE(Context::DataHelper().HasKey("left.the.feed"));
 }
 
 TEST_F(CrossPromoTest, AHostileFeedDoesNoHarm) {
@@ -113,18 +120,53 @@ TEST_F(CrossPromoTest, AHostileFeedDoesNoHarm) {
   EXPECT_EQ(AdItems::Parse(flood.ToJson()).value().adItems.size(), 64U);
 }
 
-TEST_F(CrossPromoTest, AFeedPastTheDownloadLimitIsRefusedAndLogged) {
+TEST_F(CrossPromoTest, AFeedFarLargerThanAnyRealOneIsRefusedAndLogged) {
   Publish({Entry("digmore")});
-  std::string padded = ReadFile(folder.Path() / "json").value();
-  padded.resize(HttpLimits{}.maxBytes + 1, ' ');
-  server.Serve("/ads/json", {.body = padded});
-  const std::string log = WarningsDuring([this] {
-    Play("mid", "desert");
-    Until([this] { return !server.Requests().empty(); });
-    Frames(5);
-  });
-  EXPECT_THAT(log, testing::HasSubstr("No promotion feed: The answer is too large"));
-  EXPECT_TRUE(Listed().empty());
+  const std::string feed = ReadFile(folder.Path() / "json").value();
+  const struct {
+    std::size_t size;
+    const char* logged;
+  } cases[] = {
+      {HttpLimits{}.maxBytes + 1, "No promotion feed from promo_feed_url: The answer is too large"},
+      {(64 << 10) + 1, "No promotion feed from promo_feed_url: the answer holds 65537 bytes"},
+  };
+  for (const auto& [size, logged] : cases) {
+    std::string padded = feed;
+    padded.resize(size, ' ');
+    server.Serve("/ads/json", {.body = padded});
+    const std::size_t asked = server.Requests().size();
+    const std::string log = WarningsDuring([&] {
+      if (asked == 0) {
+        Play("mid", "desert");
+      } else {
+        Restart(0, "desert");
+      }
+      Until([&] { return server.Requests().size() > asked; });
+      Frames(5);
+    });
+    EXPECT_THAT(log, testing::HasSubstr(logged));
+    EXPECT_TRUE(Listed().empty()) << size;
+  }
+}
+
+TEST_F(CrossPromoTest, ADataVersionOutOfRangeMakesItsEntryUnusable) {
+  const std::string feed = R"({"adItems": [{"gameName": "a", "dataVersion": 1e300},
+      {"gameName": "b", "dataVersion": 99999999999}, {"gameName": "c", "dataVersion": -2147483649},
+      {"gameName": "d", "dataVersion": 2147483647}, {"gameName": "e", "dataVersion": -2147483648},
+      {"gameName": "f", "dataVersion": 7.9}, {"gameName": "g"}]})";
+  std::optional<AdItems> parsed;
+  const std::string log = WarningsDuring([&] { parsed = AdItems::Parse(feed); });
+  ASSERT_TRUE(parsed);
+  std::vector<std::pair<std::string, int>> kept;
+  for (const AdItem& game : parsed->adItems) kept.emplace_back(game.gameName, game.dataVersion);
+  EXPECT_THAT(kept, testing::ElementsAre(std::pair("d", 2147483647), std::pair("e", -2147483648), std::pair("f", 7),
+                                         std::pair("g", 0)));
+  for (const char* named : {"game 1 of the feed: its dataVersion 1e+300 is out of range",
+                            "game 2 of the feed: its "
+                            "dataVersion 99999999999",
+                            "game 3 of the feed: its dataVersion -2147483649"}) {
+    EXPECT_THAT(log, testing::HasSubstr(named));
+  }
 }
 
 TEST_F(CrossPromoTest, NoKeyOfTheSavedGamePassesAsAGamesName) {

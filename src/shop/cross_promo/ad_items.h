@@ -21,6 +21,8 @@ struct AdItem {
   /// Whether an entry from outside may be used. Its name becomes a file's name and a key of the saved game, so it
   /// may hold only small letters, digits and dots: each of the game's own keys has a capital or an underscore.
   bool IsSafe() const;
+  /// Small letters, digits and dots, as a safe entry's name is.
+  static bool IsPlainName(std::string_view name);
 
   bool operator==(const AdItem&) const = default;
 };

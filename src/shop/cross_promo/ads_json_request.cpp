@@ -1,5 +1,7 @@
 #include "shop/cross_promo/ads_json_request.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +21,12 @@ namespace {
 
 using ResponseHandler = Callback<const HttpResponse&>;
 
+constexpr const char* kFeedSetting = "promo_feed_url";
+
+// The most games that are used, at a kilobyte each, which is far more than a real entry holds. Reading a feed of
+// megabytes would hold a frame up.
+constexpr std::size_t kLargestFeed = 64 << 10;
+
 void LogFailedPicture(const AdItem& game, const std::string& why) {
   Log::Warning("[ Graphics loading ] error request [{0}, {1}]", game.imageURL, why);
 }
@@ -34,16 +42,20 @@ GUSHMORE_COMPONENT(AdsJSONRequest);
 
 void AdsJSONRequest::Setup() {
   _items = *_shipped;
-  const std::string address = Platform::Settings().Get("promo_feed_url");
+  const std::string address = Platform::Settings().Get(kFeedSetting);
   if (!address.empty() && Platform::Device().IsInternetReachable())
     Platform::Http().Get(address, ResponseHandler(this, &AdsJSONRequest::OnFeed));
   OnComplete();
 }
 
 void AdsJSONRequest::OnFeed(const HttpResponse& response) {
-  if (!response.Ok()) return Log::Warning("No promotion feed: {}", response.error);
+  if (!response.Ok()) return Log::Warning("No promotion feed from {}: {}", kFeedSetting, response.error);
+  if (response.body.size() > kLargestFeed) {
+    return Log::Warning("No promotion feed from {}: the answer holds {} bytes, and a real one is far below {}",
+                        kFeedSetting, response.body.size(), kLargestFeed);
+  }
   const auto feed = AdItems::Parse(response.body);
-  if (!feed) return Log::Warning("Ignoring a promotion feed that cannot be read");
+  if (!feed) return Log::Warning("No promotion feed from {}: the answer cannot be read", kFeedSetting);
 
   const bool wasEmpty = _items.AdsItems().empty();
   std::vector<AdItem> promoted;
@@ -60,12 +72,23 @@ void AdsJSONRequest::OnFeed(const HttpResponse& response) {
     if (wasEmpty || pictureIsLost || store.GetLong(game.gameName) != game.dataVersion) DownloadPicture(game);
   }
   InGameAdsItemsData::KeepPicturesOf(promoted);
+  ForgetVersionsOfAllBut(promoted);
   Messenger::Broadcast(MessengerKeys::ADS_READY);
 }
 
 bool AdsJSONRequest::RestoreStored(AdItem game) {
   game.dataVersion = static_cast<int>(Context::DataHelper().GetLong(game.gameName));
   return _items.UpdateData(game);
+}
+
+// Names of the feed are plain, and no key of the game's own is, so these keys are all the versions of pictures.
+void AdsJSONRequest::ForgetVersionsOfAllBut(const std::vector<AdItem>& promoted) {
+  AbstractDataHelper& store = Context::DataHelper();
+  for (const SaveRecord& row : store.GetData()) {
+    const bool isPromoted =
+        std::ranges::any_of(promoted, [&row](const AdItem& game) { return game.gameName == row.prefName; });
+    if (row.table == SaveTable::HashedLong && AdItem::IsPlainName(row.prefName) && !isPromoted) store.Delete(row);
+  }
 }
 
 void AdsJSONRequest::DownloadPicture(const AdItem& game) {

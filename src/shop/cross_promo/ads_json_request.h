@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/boot/boot_service.h"
 #include "shop/cross_promo/in_game_ads_items_data.h"
 
@@ -20,6 +22,8 @@ class AdsJSONRequest final : public BootService<AdsJSONRequest> {
   void OnFeed(const HttpResponse& response);
   /// Lists the game with the picture of an earlier run; false when there is none.
   bool RestoreStored(AdItem game);
+  /// Removes the saved versions of the games that left the feed, as their pictures go.
+  void ForgetVersionsOfAllBut(const std::vector<AdItem>& promoted);
   void DownloadPicture(const AdItem& game);
   void OnPictureStored(const AdItem& game, bool stored);
 
