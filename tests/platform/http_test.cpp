@@ -166,5 +166,45 @@ TEST_F(HttpTest, RemoteConfigFallsBackToTheCacheThenToTheDefaults) {
               testing::HasSubstr("cache.json is not read"));
 }
 
+TEST_F(HttpTest, RemoteConfigNamesItsSettingAndWhatIsWrongWithAnAnswer) {
+  const TempFolder folder;
+  CurlHttp roomy({.loopbackOnly = true}, queue);
+  std::string large = R"({"event": true})";
+  large.resize((64 << 10) + 1, ' ');
+  // In this order: the first answer is cached, and the others fall back to it.
+  const struct {
+    std::string url;
+    std::string body;
+    const char* logged;
+    ConfigOrigin origin;
+  } cases[] = {
+      {server.Url("/config"), R"({"event": "true", "other": true})",
+       R"(remote_config_url: the switch "event" is left out: it is a string, not true or false)", ConfigOrigin::Remote},
+      {server.Url("/config"), R"({"event": 1e999999})",
+       "No remote configuration from remote_config_url: the answer holds a number out of range", ConfigOrigin::Cached},
+      {server.Url("/config"), "[true]", "remote_config_url: the answer is an array, not a JSON object",
+       ConfigOrigin::Cached},
+      {server.Url("/config"), "{", "remote_config_url: the answer is not valid JSON (at byte 2)", ConfigOrigin::Cached},
+      {server.Url("/config"), large, "remote_config_url: the answer holds 65537 bytes", ConfigOrigin::Cached},
+      {"gopher://127.0.0.1/", "", "No remote configuration from remote_config_url: ", ConfigOrigin::Cached},
+  };
+  for (const auto& [url, body, logged, origin] : cases) {
+    server.Serve("/config", {.body = body});
+    ASSERT_TRUE(WriteFileAtomically(folder / "settings.json", R"({"remote_config_url": ")" + url + "\"}"));
+    AppSettings settings;
+    settings.Overlay(folder / "settings.json");
+    WebRemoteConfig config(settings, folder / "cache.json", roomy, queue);
+    std::optional<ConfigOrigin> answered;
+    const std::string log = WarningsDuring([&] {
+      config.Fetch("", [&](ConfigOrigin from) { answered = from; });
+      roomy.AwaitNewAnswers(20s);
+      queue.Pump();
+    });
+    EXPECT_EQ(answered, origin) << body;
+    EXPECT_THAT(log, testing::HasSubstr(logged)) << body;
+    EXPECT_TRUE(config.GetBool("other", false)) << body;
+  }
+}
+
 }  // namespace
 }  // namespace Korvane::Gushmore

@@ -12,14 +12,45 @@
 namespace Korvane::Gushmore {
 namespace {
 
-std::optional<AppSettings::Flags> ParseFlags(const std::string& text) {
-  const auto document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!document.is_object()) return std::nullopt;
+constexpr const char* kUrlSetting = "remote_config_url";
+
+// A real answer holds a handful of switches. Reading one of megabytes would hold a frame up for most of a second.
+constexpr std::size_t kLargestAnswer = 64 << 10;
+
+/// The switches of a JSON object, or what is wrong with the text, as in "the text is ...".
+struct ParsedFlags {
+  std::optional<AppSettings::Flags> flags;
+  std::string problem;
+};
+
+std::string KindOf(const nlohmann::json& value) {
+  if (value.is_null()) return "null";
+  const std::string name = value.type_name();
+  return (value.is_array() || value.is_object() ? "an " : "a ") + name;
+}
+
+// The parser's own message quotes the text it stumbled over.
+ParsedFlags ParseFlags(const std::string& text, std::string_view source) {
+  nlohmann::json document;
+  try {
+    document = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& error) {
+    return {std::nullopt, Format("is not valid JSON (at byte {})", error.byte)};
+  } catch (const nlohmann::json::exception&) {
+    return {std::nullopt, "holds a number out of range"};
+  }
+  if (!document.is_object()) return {std::nullopt, Format("is {}, not a JSON object", KindOf(document))};
   AppSettings::Flags flags;
   for (const auto& [key, value] : document.items()) {
-    if (value.is_boolean()) flags[key] = value.get<bool>();
+    if (value.is_boolean()) {
+      flags[key] = value.get<bool>();
+    } else {
+      // A switch that reads as off, unnoticed, is an event that never starts.
+      const std::string quoted = nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      Log::Warning("{}: the switch {} is left out: it is {}, not true or false", source, quoted, KindOf(value));
+    }
   }
-  return flags;
+  return {std::move(flags), {}};
 }
 
 }  // namespace
@@ -29,7 +60,7 @@ WebRemoteConfig::WebRemoteConfig(const AppSettings& settings, std::filesystem::p
     : _settings(settings), _cacheFile(std::move(cacheFile)), _http(http), _queue(queue) {}
 
 void WebRemoteConfig::Fetch(std::string_view environmentId, std::function<void(ConfigOrigin)> done) {
-  const std::string url = _settings.Get("remote_config_url");
+  const std::string url = _settings.Get(kUrlSetting);
   if (url.empty()) {
     _queue.Post([this, done = std::move(done)] {
       _flags = _settings.RemoteDefaults();
@@ -42,14 +73,21 @@ void WebRemoteConfig::Fetch(std::string_view environmentId, std::function<void(C
 }
 
 ConfigOrigin WebRemoteConfig::Adopt(const HttpResponse& response) {
-  if (auto fresh = response.Ok() ? ParseFlags(response.body) : std::nullopt) {
-    _flags = std::move(*fresh);
-    std::ignore = WriteFileAtomically(_cacheFile, response.body);
-    return ConfigOrigin::Remote;
+  std::string problem = response.error;
+  if (response.Ok() && response.body.size() > kLargestAnswer) {
+    problem = Format("the answer holds {} bytes, and a real one is far below {}", response.body.size(), kLargestAnswer);
+  } else if (response.Ok()) {
+    auto fresh = ParseFlags(response.body, kUrlSetting);
+    if (fresh.flags) {
+      _flags = std::move(*fresh.flags);
+      std::ignore = WriteFileAtomically(_cacheFile, response.body);
+      return ConfigOrigin::Remote;
+    }
+    problem = "the answer " + fresh.problem;
   }
-  Log::Warning("No remote configuration: {}", response.Ok() ? "the answer is not a JSON object" : response.error);
-  const auto cached = ParseFlags(ReadFile(_cacheFile).value_or(""));
-  _flags = cached.value_or(_settings.RemoteDefaults());
+  Log::Warning("No remote configuration from {}: {}", kUrlSetting, problem);
+  auto cached = ParseFlags(ReadFile(_cacheFile, kLargestAnswer).value_or(""), _cacheFile.string()).flags;
+  _flags = cached ? std::move(*cached) : _settings.RemoteDefaults();
   return cached ? ConfigOrigin::Cached : ConfigOrigin::Defaults;
 }
 
