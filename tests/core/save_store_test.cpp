@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <thread>
 
@@ -29,6 +31,36 @@ class SaveStoreTest : public testing::Test {
 
   std::string StoredLongs() const {
     return SqliteFile(file).Run("SELECT PrefName || '=' || Value FROM HashedLong ORDER BY 1");
+  }
+
+  std::filesystem::path Beside(const char* suffix) const { return file.string() + suffix; }
+
+  /// The saved game, its log and the log's index, each as it stands, or nothing where there is none.
+  std::vector<std::optional<std::string>> Files() const {
+    return {ReadFile(file), ReadFile(Beside("-wal")), ReadFile(Beside("-shm"))};
+  }
+
+  /// A sound save of 100 rows, closed by the game; or else left by a game that was killed, with its last change still
+  /// in the log.
+  void LeaveSave(bool killed) {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(Beside(suffix));
+    Open();
+    for (int row = 0; row < 100; ++row) store->SetLong(Concat("key", row), row);
+    store.reset();
+    if (!killed) return;
+    SqliteFile game(file);
+    game.LeaveLogAtClose();
+    game.Run("UPDATE HashedLong SET Value = -1 WHERE PrefName = 'key0'");
+  }
+
+  /// Overwrites the start of a table's first page.
+  void SpoilTable(const char* table) {
+    const std::size_t pageSize = std::stoul(SqliteFile(file).Run("PRAGMA page_size"));
+    const std::size_t page =
+        std::stoul(SqliteFile(file).Run(Concat("SELECT rootpage FROM sqlite_master WHERE name = '", table, "'")));
+    std::string bytes = ReadFile(file).value();
+    bytes.replace((page - 1) * pageSize, 16, std::string(16, '\x7f'));
+    std::ofstream(file, std::ios::binary) << bytes;
   }
 
   TempFolder folder;
@@ -175,6 +207,114 @@ TEST_F(SaveStoreTest, ADamagedFileIsNamedAndLeftAlone) {
   }
 }
 
+/// Every write that may make a file longer fails, as on a full disk, while it lives.
+class FullDisk final {
+ public:
+  FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &_usual);
+    const rlimit full{0, _usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &_usual);
+    std::signal(SIGXFSZ, _handler);
+  }
+
+ private:
+  rlimit _usual{};
+  void (*_handler)(int);
+};
+
+TEST_F(SaveStoreTest, WhatIsNoFileInPlaceOfTheSaveOrBesideItIsRefusedByName) {
+  LeaveSave(false);
+  const auto sound = Files();
+  const auto make = [](const std::filesystem::path& odd, std::string_view kind) {
+    if (kind == "a pipe") mkfifo(odd.c_str(), S_IRUSR | S_IWUSR);
+    if (kind == "a folder") std::filesystem::create_directory(odd);
+    if (kind == "a device" || kind == "a link") std::filesystem::create_symlink("/dev/null", odd);
+  };
+  // SQLite follows a link to the save, but takes none for the files beside it.
+  const struct {
+    const char* suffix;
+    const char* kind;
+  } cases[] = {{"", "a pipe"},     {"", "a folder"},     {"", "a device"},   {"-wal", "a pipe"}, {"-wal", "a folder"},
+               {"-wal", "a link"}, {"-shm", "a folder"}, {"-shm", "a pipe"}, {"-shm", "a link"}};
+  for (const auto& [suffix, kind] : cases) {
+    SCOPED_TRACE(Concat(suffix, " ", kind));
+    const std::filesystem::path odd = Beside(suffix);
+    if (odd == file) std::filesystem::rename(file, Beside(".kept"));
+    make(odd, kind);
+    const auto type = std::filesystem::symlink_status(odd).type();
+    EXPECT_THAT([this] { Open(); },
+                testing::ThrowsMessage<StartupError>(testing::HasSubstr(Concat(odd.string(), " is ", kind))));
+    EXPECT_EQ(std::filesystem::symlink_status(odd).type(), type);
+    std::filesystem::remove(odd);
+    if (odd == file) std::filesystem::rename(Beside(".kept"), file);
+    EXPECT_TRUE(Files() == sound) << "a file was changed or made";
+  }
+}
+
+TEST_F(SaveStoreTest, ASaveThatCannotBeReadOrWrittenIsRefusedWithSqlitesReasonAndLeftAsFound) {
+  const struct {
+    const char* what;
+    std::function<void()> spoil;
+    const char* reason;
+  } cases[] = {
+      {"a damaged page", [this] { SpoilTable("HashedString"); }, "database disk image is malformed"},
+      // Byte 18 of the header: a file that only a later version of SQLite may write.
+      {"a later version's file",
+       [this] { std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).seekp(18).put('\x03'); },
+       "attempt to write a readonly database"},
+      {"a full disk", nullptr, "disk I/O error"},
+      {"another program's lock", nullptr, "database is locked"},
+  };
+  for (const auto& [what, spoil, reason] : cases) {
+    for (const bool killed : {false, true}) {
+      SCOPED_TRACE(Concat(what, killed ? ", with a log" : ""));
+      LeaveSave(killed);
+      if (spoil) spoil();
+      std::optional<SqliteFile> other;
+      if (reason == std::string_view("database is locked")) {
+        other.emplace(file);
+        other->Run("BEGIN IMMEDIATE");
+      }
+      const auto found = Files();
+      std::optional<FullDisk> full;
+      if (reason == std::string_view("disk I/O error")) full.emplace();
+      EXPECT_THAT([this] { Open(); }, testing::ThrowsMessage<StartupError>(testing::AllOf(
+                                          testing::HasSubstr(file.string()), testing::HasSubstr(reason))));
+      full.reset();
+      EXPECT_TRUE(Files() == found) << "the refused save, its log or its index was changed";
+    }
+  }
+}
+
+TEST_F(SaveStoreTest, AWriteThatFailsIsNoticedOnceInSqlitesWords) {
+  Open();
+  SqliteFile other(file);
+  const auto failedWrite = [&] {
+    other.Run("BEGIN IMMEDIATE");
+    store->AppendLong("money", 1);
+    store->Data().Flush();
+    other.Run("COMMIT");
+  };
+  // Taken up again before anyone asked, the writing leaves nothing to tell.
+  failedWrite();
+  store->Data().Flush();
+  EXPECT_EQ(store->Data().TakeFailureNotice(), std::nullopt);
+
+  failedWrite();
+  EXPECT_EQ(store->Data().TakeFailureNotice(), "database is locked");
+  EXPECT_EQ(store->Data().TakeFailureNotice(), std::nullopt);
+  failedWrite();
+  EXPECT_EQ(store->Data().TakeFailureNotice(), std::nullopt);
+
+  store->Data().Flush();
+  EXPECT_EQ(StoredLongs(), "money=3");
+}
+
 /// A save of 20 rows, small enough that each table and index lies on one page. The first row was written again, so
 /// that no row's id is its place in the table.
 class DamagedIndexTest : public SaveStoreTest {
@@ -216,6 +356,18 @@ TEST_F(DamagedIndexTest, AnIndexThatDisagreesWithItsTableIsRebuiltAndLogged) {
   store.reset();
   EXPECT_EQ(SqliteFile(file).Run("SELECT count(*) || ' ' || count(DISTINCT PrefName) FROM HashedLong"), "20 20");
   EXPECT_EQ(SqliteFile(file).Run("PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(DamagedIndexTest, ATableTheGameCannotReadIsRefusedBeforeAnyIndexIsRebuilt) {
+  SqliteFile(file).Run("ALTER TABLE HashedString RENAME COLUMN Hash TO Digest");
+  ChangeKey("sqlite_autoindex_HashedLong_1", "key17", 3, '9');
+  const std::string damaged = ReadFile(file).value();
+  Log::SetLevel(Log::Level::Warning);
+  testing::internal::CaptureStderr();
+  EXPECT_THAT([this] { Open(); }, testing::ThrowsMessage<StartupError>(testing::HasSubstr("no such column: Hash")));
+  Log::SetLevel(Log::Level::Error);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("rebuilt")));
+  EXPECT_TRUE(ReadFile(file) == damaged) << "the refused file was changed";
 }
 
 TEST_F(DamagedIndexTest, ATableWhoseKeyIsDamagedIsNamedAndLeftAlone) {

@@ -10,6 +10,8 @@
 #include "core/cloud/saving_helper.h"
 #include "core/remote_config/remote_config.h"
 #include "core/save/abstract_data_helper.h"
+#include "core/save/data_container.h"
+#include "core/wallet/counter_manager.h"
 #include "engine/base/errors.h"
 #include "engine/base/format.h"
 #include "platform/files/files.h"
@@ -206,6 +208,36 @@ TEST_F(SlowHostileFiles, NoAnswerOfAServerStopsTheGame) {
     ASSERT_TRUE(StartsWith("remote_config.json", bytes));
   }
   EXPECT_GE(server.Requests().size(), 20U);
+}
+
+class UnwritableSaveTest : public GameTest {};
+
+TEST_F(UnwritableSaveTest, ThePlayerIsToldOnceThatProgressIsNotBeingSavedAndWhyWhileTheGameKeepsTrying) {
+  Play("early", "home");
+  const auto earn = [](double money) {
+    Context::Wallet().SetCounterValue(CounterType::MONEY, money);
+    Context::DataHelper().Data().EndFrame();
+    Context::DataHelper().Data().Flush();
+  };
+  {
+    SqliteFile other(DataFolder() / "save.db");
+    other.Run("BEGIN IMMEDIATE");
+    earn(111);
+    Frames(2);
+    EXPECT_THAT(Dialogs(), testing::ElementsAre("ThreeButtonDialog"));
+    EXPECT_TRUE(Shows("Your progress is not being saved: database is locked."));
+    Back();
+    Frames(2);
+    ASSERT_THAT(Dialogs(), testing::IsEmpty());
+
+    earn(222);
+    LoadScene("map");
+    Frames(2);
+    EXPECT_THAT(Dialogs(), testing::IsEmpty());
+    other.Run("COMMIT");
+  }
+  Restart();
+  EXPECT_EQ(Context::Wallet().GetCounterValue(CounterType::MONEY), 222);
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ class SqliteFile final {
   SqliteFile& operator=(const SqliteFile&) = delete;
   ~SqliteFile() { sqlite3_close(_handle); }
 
+  /// Closing then leaves the log and its index as a killed game does, rather than merging the log into the file.
+  void LeaveLogAtClose() { sqlite3_db_config(_handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
+
   /// Runs the statements and returns the first column of their rows, separated by spaces.
   std::string Run(const std::string& sql) {
     std::string result;

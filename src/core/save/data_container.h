@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/save/save_data.h"
 
 namespace Korvane::Gushmore {
@@ -21,6 +24,9 @@ class IDataContainer {
   virtual void WriteSoon() {}
   /// Stores everything queued before it returns.
   virtual void Flush() = 0;
+  /// Why changes are not being stored, once a write has failed and until one succeeds. It is given only once in the
+  /// container's life, so that the player is told once.
+  virtual std::optional<std::string> TakeFailureNotice() { return std::nullopt; }
 };
 
 }  // namespace Korvane::Gushmore

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/save/save_data.h"
@@ -19,23 +20,27 @@ struct SaveCommand {
 /// The SQLite file of the saved game. One thread at a time may use it.
 class SqlManager final {
  public:
-  /// Creates the file and the tables that are missing. A file that cannot be used throws `StartupError` and is left
-  /// as it is.
+  /// Reads the file, creates it and the tables that are missing, and proves that it can be written. A file that cannot
+  /// be read or written throws `StartupError` and is left as it was found.
   explicit SqlManager(const std::filesystem::path& file);
   ~SqlManager();
 
-  /// Throws `StartupError` when a table cannot be read.
+  /// The rows as the file held them when it was opened; asked once.
   SaveData ReadAll();
 
   /// Runs the batch as one transaction; a command that the database rejects is logged and skipped. False when
   /// nothing could be stored (locked, disk full), so that the batch is worth another try.
   [[nodiscard]] bool Write(const std::vector<SaveCommand>& batch);
+  /// Why the last batch that failed was not stored, in SQLite's words.
+  const std::string& Failure() const { return _failure; }
 
  private:
   class Connection;
 
+  SaveData _rows;
   std::unique_ptr<Connection> _connection;
   bool _failing = false;
+  std::string _failure;
 };
 
 }  // namespace Korvane::Gushmore

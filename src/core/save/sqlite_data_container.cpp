@@ -4,6 +4,7 @@
 #include <iterator>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "engine/base/log.h"
 
@@ -103,13 +104,29 @@ void SqliteDataContainer::RunWriter(std::chrono::milliseconds interval) {
   }
 }
 
+std::optional<std::string> SqliteDataContainer::TakeFailureNotice() {
+  const std::lock_guard lock(_queueMutex);
+  if (!_failureNotice) return std::nullopt;
+  _failureNoticeTaken = true;
+  return std::exchange(_failureNotice, std::nullopt);
+}
+
 bool SqliteDataContainer::WriteQueue() {
   const std::lock_guard execution(_executionMutex);
   {
     const std::lock_guard lock(_queueMutex);
     MoveAll(_queue, _batch);
   }
-  if (_batch.empty() || _sqlManager.Write(_batch)) {
+  const bool stored = _batch.empty() || _sqlManager.Write(_batch);
+  {
+    const std::lock_guard lock(_queueMutex);
+    if (stored) {
+      _failureNotice.reset();
+    } else if (!_failureNoticeTaken) {
+      _failureNotice = _sqlManager.Failure();
+    }
+  }
+  if (stored) {
     _batch.clear();
     return true;
   }
