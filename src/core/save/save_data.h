@@ -24,7 +24,8 @@ constexpr bool HasHash(SaveTable table) { return table != SaveTable::PrefLong; }
 
 using SaveValue = std::variant<std::int64_t, double, std::string>;
 
-/// One row of the saved game. The value is of its table's kind; the hash is carried along but never verified.
+/// One row of the saved game. The value is of its table's kind. The hash is checked only where an index of the file
+/// lacks the row, to tell whether its key can be trusted.
 struct SaveRecord {
   SaveTable table = SaveTable::HashedLong;
   std::string prefName;
