@@ -261,6 +261,8 @@ class SaveFileCheck final {
                       TableName(table), ColumnType(table), HasHash(table) ? ", Hash TEXT" : "");
     }
     if (!_database->Execute(Concat(write, "PRAGMA user_version = ", userVersion, "; COMMIT"))) FailTransaction();
+    // A new file was made through the rollback journal; the game writes through the log.
+    if (!_database->Execute("PRAGMA journal_mode = WAL")) _database->Refuse(_database->LastError());
     if (reindex) {
       Log::Warning("The saved game {0} had damaged indexes, which were rebuilt from its tables: {1}", _file.string(),
                    _firstFinding);
