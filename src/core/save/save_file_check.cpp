@@ -79,9 +79,10 @@ std::optional<MissingRow> MissingRowOf(std::string_view finding) {
   return row;
 }
 
-/// A file as it was found: its size, or none when it was not there.
+/// A file as it was found: whether it was there, and its size where that could be read.
 struct FoundFile {
   fs::path path;
+  bool present = false;
   std::optional<std::uintmax_t> size;
 };
 
@@ -127,19 +128,21 @@ class SaveFileCheck final {
 
   void NoteWhatIsFound() {
     for (fs::path& file : Files()) {
-      std::error_code absent;
-      const std::uintmax_t size = fs::file_size(file, absent);
-      _found.push_back({std::move(file), absent ? std::nullopt : std::optional(size)});
+      std::error_code unknown;
+      const bool present = fs::exists(fs::symlink_status(file, unknown));
+      const std::uintmax_t size = fs::file_size(file, unknown);
+      _found.push_back({std::move(file), present, unknown ? std::nullopt : std::optional(size)});
     }
   }
 
-  /// A write that failed may have made a log or a journal, or lengthened one; nothing else is written before it.
+  /// Opening may have made a new file, a log or a journal, and a write that failed may have lengthened the log;
+  /// nothing else is written before the proving write has passed.
   void TakeBackWhatWasMade() const {
-    for (const auto& [file, size] : _found) {
+    for (const auto& [file, present, size] : _found) {
       std::error_code ignored;
-      if (!size) {
+      if (!present) {
         fs::remove(file, ignored);
-      } else if (const std::uintmax_t now = fs::file_size(file, ignored); !ignored && now > *size) {
+      } else if (const std::uintmax_t now = fs::file_size(file, ignored); size && !ignored && now > *size) {
         fs::resize_file(file, *size, ignored);
       }
     }
