@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <optional>
 
@@ -7,6 +9,7 @@
 #include "platform/analytics/local_analytics.h"
 #include "platform/audio/voice_mixer.h"
 #include "platform/cloud/folder_cloud.h"
+#include "platform/files/file_descriptor.h"
 #include "platform/files/files.h"
 #include "platform/links/desktop_links.h"
 #include "platform/notifications/desktop_notifications.h"
@@ -127,6 +130,28 @@ TEST_F(PlatformServicesTest, TheJournalKeepsTheNewestWholeLinesWithinItsCapacity
   EXPECT_LE(text.size(), 1000U);
   EXPECT_THAT(Split(text, "\n"), testing::Each(testing::StartsWith("{\"time\"")));
   EXPECT_THAT(text, HasSubstr(R"("event":"sell","parameters":{"z":"50","a":0.5})"));
+}
+
+TEST_F(PlatformServicesTest, TheJournalWritesOnlyIntoARegularFileAndSaysOnceWhenItCannot) {
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0644), 0);
+  // A reader holds the pipe open, so that a journal that opens it is let through to write instead of waiting.
+  const FileDescriptor reader(open((folder / "pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  ASSERT_TRUE(reader);
+  std::filesystem::create_directory(folder / "folder");
+  ASSERT_TRUE(WriteFileAtomically(folder / "outside", "kept\n"));
+  std::filesystem::create_symlink("outside", folder / "link");
+  for (const char* name : {"pipe", "folder", "link"}) {
+    EventJournal journal(folder / name);
+    const std::string warnings = WarningsDuring([&] {
+      journal.Append("analytics", "sell", {});
+      journal.Append("analytics", "buy", {});
+    });
+    const std::string warning = "The events are not kept in " + (folder / name).string() + ": it is not a regular file";
+    EXPECT_THAT(Split(warnings, "\n"), testing::Contains(HasSubstr(warning)).Times(1)) << name;
+  }
+  char byte = 0;
+  EXPECT_LE(read(reader.Get(), &byte, 1), 0) << "the pipe was written into";
+  EXPECT_EQ(ReadFile(folder / "outside"), "kept\n");
 }
 
 TEST_F(PlatformServicesTest, OnlyWebAndMailLinksOpen) {

@@ -2,9 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <utility>
 
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "platform/files/files.h"
 
 namespace Korvane::Gushmore {
@@ -21,7 +22,10 @@ void EventJournal::Append(std::string_view channel, std::string_view event, cons
   std::error_code missing;
   const std::uintmax_t size = std::filesystem::file_size(_file, missing);
   if (!missing && size + line.size() > _capacity) DropOlderHalf();
-  std::ofstream(_file, std::ios::app) << line;
+  const std::optional<std::string> problem = AppendToFile(_file, line);
+  // Said once: every event would say it again.
+  if (problem && !std::exchange(_warned, true))
+    Log::Warning("The events are not kept in {}: {}", _file.string(), *problem);
 }
 
 void EventJournal::DropOlderHalf() {

@@ -24,6 +24,7 @@ class EventJournal final {
 
   std::filesystem::path _file;
   std::uintmax_t _capacity;
+  bool _warned = false;
 };
 
 }  // namespace Korvane::Gushmore

@@ -114,6 +114,23 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
   return true;
 }
 
+std::optional<std::string> AppendToFile(const std::filesystem::path& file, std::string_view bytes) {
+  // Looked at before it is opened, so that no device is opened; and again once open, for a file swapped meanwhile.
+  struct stat facts {};
+  if (lstat(file.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode)) return std::string(kNotRegular);
+  const FileDescriptor descriptor(
+      open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
+  if (!descriptor) return std::strerror(errno);
+  if (fstat(descriptor.Get(), &facts) != 0) return std::strerror(errno);
+  if (!S_ISREG(facts.st_mode)) return std::string(kNotRegular);
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor.Get(), bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return std::strerror(errno);
+    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return std::nullopt;
+}
+
 bool IsPlainFileName(std::string_view name) {
   constexpr std::string_view kAllowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._-";
   return !name.empty() && name.front() != '.' && name.find_first_not_of(kAllowed) == std::string_view::npos;

@@ -37,6 +37,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size
 /// On failure it logs a warning, leaves the old file and returns false.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+/// Adds the bytes at the end of a regular file, which it creates when missing. A pipe, a folder, a device or a link in
+/// the file's place is neither opened nor followed, so nothing waits on a reader that never comes and nothing lands in
+/// another file. Returns why the bytes were not added, or nothing when they were.
+std::optional<std::string> AppendToFile(const std::filesystem::path& file, std::string_view bytes);
+
 /// Whether outside text is safe as one file's name: letters, digits and "._-", not starting with a point.
 bool IsPlainFileName(std::string_view name);
 
