@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::ThrowsMessage;
+using testing::UnorderedElementsAre;
 
 /// Lets this process write files of at most a given size, as a full disk would.
 class FileSizeLimit final {
@@ -98,6 +100,24 @@ TEST(Files, AWriteReplacesALinkAndFollowsNone) {
     std::filesystem::remove(folder / link);
     std::filesystem::remove(folder / "cloud/data");
   }
+}
+
+TEST(Files, AWriteClearsTheDraftsOfItsFileThatAKilledWriterLeftLongAgo) {
+  const TempFolder folder;
+  ASSERT_TRUE(WriteFileAtomically(folder / "data", "old"));
+  const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(25);
+  const struct {
+    const char* name;
+    bool old;
+  } left[] = {{".data.Ab3dE9xZ", true}, {".data.fresh123", false}, {".other.Ab3dE9xZ", true},
+              {".data.Ab3dE9x", true},  {".data.Ab3d-9xZ", true},  {"data.Ab3dE9xZ", true}};
+  for (const auto& [name, old] : left) {
+    ASSERT_TRUE(WriteFileAtomically(folder / name, "draft"));
+    if (old) std::filesystem::last_write_time(folder / name, longAgo);
+  }
+  ASSERT_TRUE(WriteFileAtomically(folder / "data", "new"));
+  EXPECT_THAT(NamesIn(folder.Path()), UnorderedElementsAre("data", ".data.fresh123", ".other.Ab3dE9xZ", ".data.Ab3dE9x",
+                                                           ".data.Ab3d-9xZ", "data.Ab3dE9xZ"));
 }
 
 TEST(Files, TwoWritersOfOneFileLeaveOnlyWholeDocumentsForAReader) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <random>
 #include <string>
@@ -23,6 +24,8 @@ constexpr std::string_view kNotRegular = "it is not a regular file";
 constexpr std::string_view kDraftLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr int kDraftSuffixLength = 8;
 constexpr int kDraftAttempts = 100;
+// Far longer than any write takes, so that a draft this old is one that a killed game left, not one being written.
+constexpr auto kStaleDraftAge = std::chrono::hours(24);
 
 WholeFile Refusal(WholeFile::Status status, std::string problem) {
   return {.status = status, .problem = std::move(problem)};
@@ -31,6 +34,13 @@ WholeFile Refusal(WholeFile::Status status, std::string problem) {
 WholeFile RefusalFromErrno() {
   const int error = errno;
   return Refusal(error == ENOENT ? WholeFile::Status::Missing : WholeFile::Status::Unreadable, std::strerror(error));
+}
+
+std::string DraftPrefix(const std::filesystem::path& file) { return "." + file.filename().string() + "."; }
+
+bool IsDraftOf(const std::string& name, const std::string& prefix) {
+  return name.size() == prefix.size() + static_cast<std::size_t>(kDraftSuffixLength) && name.starts_with(prefix) &&
+         name.find_first_not_of(kDraftLetters, prefix.size()) == std::string::npos;
 }
 
 /// A new file beside the one it is to replace, open for writing.
@@ -45,7 +55,7 @@ Draft CreateDraft(const std::filesystem::path& folder, const std::filesystem::pa
   thread_local std::mt19937_64 chance{std::random_device()()};
   std::uniform_int_distribution<std::size_t> letter(0, kDraftLetters.size() - 1);
   for (int attempt = 0; attempt < kDraftAttempts; ++attempt) {
-    std::string name = "." + file.filename().string() + ".";
+    std::string name = DraftPrefix(file);
     for (int index = 0; index < kDraftSuffixLength; ++index) name += kDraftLetters[letter(chance)];
     std::filesystem::path draft = folder / name;
     FileDescriptor descriptor(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
@@ -53,6 +63,21 @@ Draft CreateDraft(const std::filesystem::path& folder, const std::filesystem::pa
     if (errno != EEXIST) break;
   }
   return {FileDescriptor(-1), {}};
+}
+
+// A game killed while writing leaves its draft behind. Another game sharing the folder may be writing a draft of its
+// own meanwhile, so only an old one goes.
+void RemoveStaleDrafts(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  const std::string prefix = DraftPrefix(file);
+  const auto stale = std::filesystem::file_time_type::clock::now() - kStaleDraftAge;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code ignored;
+    const bool regular = entry->symlink_status(ignored).type() == std::filesystem::file_type::regular;
+    if (!regular || !IsDraftOf(entry->path().filename().string(), prefix)) continue;
+    const auto written = std::filesystem::last_write_time(entry->path(), ignored);
+    if (!ignored && written < stale) std::filesystem::remove(entry->path(), ignored);
+  }
 }
 
 bool WriteAndSync(const FileDescriptor& descriptor, std::string_view bytes) {
@@ -111,6 +136,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
   // The new name lasts through a power cut only once its folder is synced.
   const FileDescriptor synced(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (synced) fsync(synced.Get());
+  RemoveStaleDrafts(folder, file);
   return true;
 }
 
