@@ -120,6 +120,26 @@ TEST_F(CrossPromoTest, AHostileFeedDoesNoHarm) {
   EXPECT_EQ(AdItems::Parse(flood.ToJson()).value().adItems.size(), 64U);
 }
 
+TEST_F(CrossPromoTest, AFeedOfTheMostGamesWithTheLongestNamesAndLongLinksIsTaken) {
+  constexpr std::size_t kMostGames = 64;
+  std::vector<AdItem> games;
+  for (std::size_t index = 0; index < kMostGames; ++index) {
+    std::string name = "game" + std::to_string(index) + ".";
+    name.resize(100, 'x');
+    AdItem game = Entry(name);
+    // As a picture on a content network is linked, with its signature.
+    game.imageURL += "?expires=1924992000&signature=" + std::string(300, 'a');
+    game.gameIosName = name;
+    game.appStoreURL = "https://apps.example.org/app/" + name + "/id1234567890";
+    game.googlePlayURL = "https://store.example.org/apps/details?id=com.korvane." + name;
+    games.push_back(game);
+  }
+  Publish(games);
+  ASSERT_GT(ReadFile(folder.Path() / "json").value().size(), std::size_t{64} << 10);
+  Play("mid", "desert");
+  Until([] { return Listed().size() == kMostGames; });
+}
+
 TEST_F(CrossPromoTest, AFeedFarLargerThanAnyRealOneIsRefusedAndLogged) {
   Publish({Entry("digmore")});
   const std::string feed = ReadFile(folder.Path() / "json").value();
@@ -128,7 +148,7 @@ TEST_F(CrossPromoTest, AFeedFarLargerThanAnyRealOneIsRefusedAndLogged) {
     const char* logged;
   } cases[] = {
       {HttpLimits{}.maxBytes + 1, "No promotion feed from promo_feed_url: The answer is too large"},
-      {(64 << 10) + 1, "No promotion feed from promo_feed_url: the answer holds 65537 bytes"},
+      {(256 << 10) + 1, "No promotion feed from promo_feed_url: the answer holds 262145 bytes"},
   };
   for (const auto& [size, logged] : cases) {
     std::string padded = feed;

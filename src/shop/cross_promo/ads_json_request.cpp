@@ -23,9 +23,9 @@ using ResponseHandler = Callback<const HttpResponse&>;
 
 constexpr const char* kFeedSetting = "promo_feed_url";
 
-// The most games that are used, at a kilobyte each, which is far more than a real entry holds. Reading a feed of
-// megabytes would hold a frame up.
-constexpr std::size_t kLargestFeed = 64 << 10;
+// The most games that are used, at 4 KiB each: an entry with the longest name and a content network's signed links
+// holds about one. Reading a feed of megabytes would hold a frame up.
+constexpr std::size_t kLargestFeed = 256 << 10;
 
 void LogFailedPicture(const AdItem& game, const std::string& why) {
   Log::Warning("[ Graphics loading ] error request [{0}, {1}]", game.imageURL, why);
