@@ -119,6 +119,18 @@ TEST_F(PlatformServicesTest, ACloudDirOnAMissingDriveIsNeverMadeAndTheLogSaysWhy
   }
 }
 
+TEST_F(PlatformServicesTest, ACloudDirWhereAFileStandsIsNamedAtStartAndAtEachFailedSave) {
+  ASSERT_TRUE(WriteFileAtomically(folder / "file", "kept"));
+  std::optional<FolderCloud> cloud;
+  const std::string atStart = WarningsDuring([&] { cloud.emplace(folder / "file", queue); });
+  cloud->SetString("data", "save");
+  const std::string atSave = WarningsDuring([&] { EXPECT_FALSE(Synchronize(*cloud)); });
+  for (const std::string& log : {atStart, atSave}) {
+    EXPECT_THAT(log, AllOf(HasSubstr("cloud_dir is " + (folder / "file").string()), HasSubstr("no folder")));
+  }
+  EXPECT_EQ(ReadFile(folder / "file"), "kept");
+}
+
 TEST_F(PlatformServicesTest, TheJournalKeepsTheNewestWholeLinesWithinItsCapacity) {
   EventJournal journal(folder / "events", 1000);
   LocalAnalytics analytics(journal, queue);

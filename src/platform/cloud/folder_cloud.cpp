@@ -40,8 +40,13 @@ void FolderCloud::Synchronize(std::function<void(bool)> done) {
 std::optional<std::string> FolderCloud::WhyUnusable() const {
   if (_folder.empty()) return "cloud_dir starts with ~/, and HOME names no home folder";
   std::error_code error;
-  if (std::filesystem::is_directory(_folder.parent_path(), error)) return std::nullopt;
-  return Format("cloud_dir is {}, and there is no folder {}", _folder.string(), _folder.parent_path().string());
+  if (!std::filesystem::is_directory(_folder.parent_path(), error)) {
+    return Format("cloud_dir is {}, and there is no folder {}", _folder.string(), _folder.parent_path().string());
+  }
+  if (std::filesystem::exists(_folder, error) && !std::filesystem::is_directory(_folder, error)) {
+    return Format("cloud_dir is {}, which is no folder", _folder.string());
+  }
+  return std::nullopt;
 }
 
 // What failed is forgotten: sent with a later load, it would overwrite the very copy that the player asks for.
