@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -195,6 +197,29 @@ TEST_F(NotificationsTest, BadgesAreNumberedByTimeWhenNoneIsGiven) {
   Engine::SetFocused(false);
   ASSERT_EQ(Scheduled().size(), 3U);
   for (const DeviceNotification& sent : Scheduled()) EXPECT_EQ(std::to_string(sent.badgeNumber), sent.title);
+}
+
+TEST_F(NotificationsTest, AFileOfFarMoreRemindersThanTheGameSchedulesIsRefused) {
+  Play();
+  const std::filesystem::path file = DataFolder() / NotificationService::kDefaultFilename;
+  const auto returnTo = [&file](std::size_t count) {
+    Engine::SetFocused(false);
+    LocalNotification reminder;
+    reminder.deliveryTime = Clock::LocalTicks() + kTicksPerDay;
+    NotificationFile::Write(file, std::vector<LocalNotification>(count, reminder));
+    return WarningsDuring([] { Engine::SetFocused(true); });
+  };
+
+  // Read in one frame, on one tick of the clock, each still needs an id of its own.
+  EXPECT_EQ(returnTo(1000), "");
+  std::set<std::optional<std::int32_t>> ids;
+  for (const QueuedNotification& entry : Context::NotificationService().PendingNotifications())
+    ids.insert(entry.notification.id);
+  EXPECT_EQ(ids.size(), 1000U);
+  EXPECT_FALSE(ids.contains(std::nullopt));
+
+  EXPECT_THAT(returnTo(1001), testing::ContainsRegex("notifications.bin.*1001 reminders"));
+  EXPECT_TRUE(Context::NotificationService().PendingNotifications().empty());
 }
 
 TEST_F(NotificationsTest, TheFileKeepsItsFormatAndADamagedOneIsNoList) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "platform/files/files.h"
 
@@ -16,6 +17,9 @@ constexpr std::uint8_t kVersion = 1;
 // A text's length is written seven bits to a byte, lowest first; the top bit says that more follow.
 constexpr unsigned kLengthBits = 7;
 constexpr unsigned kMoreFollows = 1U << kLengthBits;
+// The game schedules seven reminders at a time and keeps none across a return. A file with far more was not written
+// by it, and giving each of them an id would hold up the start.
+constexpr std::int32_t kMostReminders = 1000;
 
 class Writer final {
  public:
@@ -87,6 +91,8 @@ std::vector<LocalNotification> Parse(Reader reader) {
   const auto version = reader.Number<std::uint8_t>();
   const auto count = reader.Number<std::int32_t>();
   if (count < 0) throw std::out_of_range("its count is negative");
+  if (count > kMostReminders)
+    throw std::out_of_range(Concat("it holds ", count, " reminders, far more than the game ever schedules"));
   std::vector<LocalNotification> notifications;
   for (std::int32_t index = 0; index < count; ++index) {
     LocalNotification& notification = notifications.emplace_back();

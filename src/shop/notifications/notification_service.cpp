@@ -208,9 +208,10 @@ std::vector<QueuedNotification>::iterator NotificationService::FindPending(std::
 }
 
 // Notifications sent at one instant would share an id and replace each other at the device, so a taken id is skipped.
+// Counting on from the last id given keeps many sent on one tick from walking the same taken ids again.
 std::int32_t NotificationService::GenerateId() {
-  for (auto seed = static_cast<std::uint64_t>(Clock::LocalTicks());; ++seed) {
-    const auto id = static_cast<std::int32_t>(seed % INT32_MAX);
+  for (_idSeed = std::max(static_cast<std::uint64_t>(Clock::LocalTicks()), _idSeed + 1);; ++_idSeed) {
+    const auto id = static_cast<std::int32_t>(_idSeed % INT32_MAX);
     if (FindPending(id) == _pending.end()) return id;
   }
 }

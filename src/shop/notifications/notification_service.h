@@ -74,6 +74,7 @@ class NotificationService final : public BootComponent<NotificationService> {
   bool _inForeground = true;
   std::string _defaultChannelId;
   std::vector<QueuedNotification> _pending;
+  std::uint64_t _idSeed = 0;
 };
 
 }  // namespace Korvane::Gushmore
