@@ -2,23 +2,29 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <cstdlib>
-
+#include "core/audio/music_player.h"
+#include "core/audio/sound_player.h"
+#include "core/boot/context.h"
 #include "engine/base/errors.h"
+#include "engine/base/preferences.h"
+#include "engine/text/localization.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/files.h"
 #include "platform/md5.h"
 #include "platform/preferences/json_preferences.h"
 #include "platform/settings/settings.h"
+#include "support/game_test.h"
 #include "support/logged.h"
 #include "support/planted_pipes.h"
 #include "support/temp_folder.h"
@@ -259,6 +265,49 @@ TEST(JsonPreferences, KeepsEveryTypeApart) {
   const PreferenceValues values{{"int", -1}, {"whole", 1.0F}, {"float", 0.1F}, {"text", std::string("нефть \"1\"")}};
   ASSERT_TRUE(JsonPreferences(folder / "p.json").Write(values));
   EXPECT_EQ(JsonPreferences(folder / "p.json").Read(), values);
+}
+
+class PreferencesFileTest : public GameTest {};
+
+TEST_F(PreferencesFileTest, AValueTheGameCannotUseIsNamedWithWhatServesInsteadAndKept) {
+  struct Case {
+    const char* systemLanguage;
+    const char* key;
+    const char* written;
+    const char* warning;
+  };
+  Play();
+  Quit();
+  options.preset.clear();
+  const std::filesystem::path file = DataFolder() / "preferences.json";
+  const auto sound = nlohmann::json::parse(ReadFile(file).value());
+  for (const auto& [systemLanguage, key, written, warning] :
+       {Case{"en", "SoundPlayer_enabled", "false", R"("SoundPlayer_enabled" is false, not a whole number; 1 is used)"},
+        Case{"en", "MusicPlayer_enabled", R"("off")", R"("MusicPlayer_enabled" is "off", not a whole number; 1 is)"},
+        Case{"en", "sfx_volume", "[-80]", R"("sfx_volume" is [-80], not a number; 0.0 is used instead)"},
+        Case{"en", "language", R"("xx")", R"("language" is "xx", not one of the game's languages (en, ru); "en" is)"},
+        Case{"en", "language", R"("")", R"("language" is "", not one of the game's languages (en, ru); "en" is)"},
+        Case{"ru", "language", "42", R"("language" is 42, not one of the game's languages (en, ru); "ru" is used)"},
+        Case{"en", "language", "{}", R"("language" is {}, not one of the game's languages (en, ru); "en" is used)"}}) {
+    SCOPED_TRACE(written);
+    auto edited = sound;
+    edited[key] = nlohmann::json::parse(written);
+    ASSERT_TRUE(WriteFileAtomically(file, edited.dump()));
+    options.launch.language = systemLanguage;
+    EXPECT_THAT(WarningsDuring([this] {
+                  Start();
+                  BootInto("home");
+                }),
+                HasSubstr(file.string() + ": " + warning));
+    EXPECT_TRUE(Context::SoundPlayer().IsSoundEnabled() && Context::MusicPlayer().IsMusicEnabled());
+    EXPECT_EQ(Localization::Language(), systemLanguage);
+
+    Preferences::SetInt("written", 1);
+    Preferences::Save();
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(file).value()).value(key, nlohmann::json()),
+              nlohmann::json::parse(written));
+    Quit();
+  }
 }
 
 TEST(JsonPreferences, SetsADamagedFileAside) {

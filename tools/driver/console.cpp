@@ -6,6 +6,7 @@
 #include <istream>
 #include <map>
 #include <ostream>
+#include <type_traits>
 
 #include "core/boot/context.h"
 #include "engine/base/log.h"
@@ -54,6 +55,19 @@ Json ToJson(const Rect& rect) {
 template <class... Types>
 Json ToJson(const std::variant<Types...>& value) {
   return std::visit([](const auto& held) { return Json(held); }, value);
+}
+
+// A value of a kind that the game never stores is shown as it was written.
+Json ToJson(const PreferenceValue& value) {
+  return std::visit(
+      [](const auto& held) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(held)>, ForeignPreference>) {
+          return Json::parse(held.written, nullptr, /*allow_exceptions=*/false);
+        } else {
+          return Json(held);
+        }
+      },
+      value);
 }
 
 void Look(Driver& driver, const Arguments&, Json& answer) {

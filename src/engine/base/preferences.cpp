@@ -1,22 +1,51 @@
 #include "engine/base/preferences.h"
 
+#include <set>
+
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/statics.h"
 
 namespace Korvane::Gushmore {
 namespace {
 
+// A hand-written value may be of any length; the warning shows its start.
+constexpr std::size_t kLongestShown = 80;
+
 struct PreferenceState {
   PreferenceStore* store = nullptr;
   PreferenceValues values;
   bool changed = false;
+  std::set<std::string> warned;
 };
 
 PreferenceState& State() { return Statics::Get<PreferenceState>(); }
 
+std::string Shown(const PreferenceValue& value) {
+  std::string text;
+  if (const auto* number = std::get_if<int>(&value)) text = ToText(*number);
+  if (const auto* fraction = std::get_if<float>(&value)) {
+    text = ToText(*fraction);
+    if (text.find_first_of(".E") == std::string::npos) text += ".0";
+  }
+  if (const auto* words = std::get_if<std::string>(&value)) text = Concat("\"", *words, "\"");
+  if (const auto* foreign = std::get_if<ForeignPreference>(&value)) text = foreign->written;
+  return text.size() > kLongestShown ? text.substr(0, kLongestShown) + "..." : text;
+}
+
+template <class T>
+const char* KindOf() {
+  if constexpr (std::is_same_v<T, int>) return "a whole number";
+  if constexpr (std::is_same_v<T, float>) return "a number";
+  return "a text";
+}
+
 template <class T>
 T Get(const std::string& key, const T& fallback) {
   const auto value = Preferences::Find(key);
-  return value && std::holds_alternative<T>(*value) ? std::get<T>(*value) : fallback;
+  if (value && std::holds_alternative<T>(*value)) return std::get<T>(*value);
+  if (value) Preferences::WarnUnusable(key, KindOf<T>(), fallback);
+  return fallback;
 }
 
 void Set(const std::string& key, const PreferenceValue& value) {
@@ -42,6 +71,13 @@ std::optional<PreferenceValue> Preferences::Find(const std::string& key) {
   return found == State().values.end() ? std::nullopt : std::optional(found->second);
 }
 
+void Preferences::WarnUnusable(const std::string& key, const std::string& wanted, const PreferenceValue& instead) {
+  const auto value = Find(key);
+  if (!value || !State().warned.insert(key).second) return;
+  const std::string store = State().store == nullptr ? "The preferences" : State().store->Name();
+  Log::Warning("{}: \"{}\" is {}, not {}; {} is used instead", store, key, Shown(*value), wanted, Shown(instead));
+}
+
 void Preferences::SetInt(const std::string& key, int value) { Set(key, value); }
 void Preferences::SetFloat(const std::string& key, float value) { Set(key, value); }
 void Preferences::SetString(const std::string& key, const std::string& value) { Set(key, value); }
@@ -57,6 +93,6 @@ void Preferences::Save() {
   if (state.changed && state.store != nullptr) state.changed = !state.store->Write(state.values);
 }
 
-void Preferences::SetStore(PreferenceStore* store) { State() = {store, store->Read(), false}; }
+void Preferences::SetStore(PreferenceStore* store) { State() = {store, store->Read(), false, {}}; }
 
 }  // namespace Korvane::Gushmore

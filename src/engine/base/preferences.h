@@ -7,7 +7,13 @@
 
 namespace Korvane::Gushmore {
 
-using PreferenceValue = std::variant<int, float, std::string>;
+/// A value of a kind that the game never stores (true, a list, ...), kept as written so that it is stored back so.
+struct ForeignPreference {
+  std::string written;
+  bool operator==(const ForeignPreference&) const = default;
+};
+
+using PreferenceValue = std::variant<int, float, std::string, ForeignPreference>;
 using PreferenceValues = std::map<std::string, PreferenceValue>;
 
 /// Where the preferences are kept between runs.
@@ -15,11 +21,14 @@ class PreferenceStore {
  public:
   virtual ~PreferenceStore() = default;
   virtual PreferenceValues Read() = 0;
+  /// Names the store in warnings about its values.
+  virtual std::string Name() const = 0;
   /// Replaces everything stored; false when that failed and should be tried again later.
   virtual bool Write(const PreferenceValues& values) = 0;
 };
 
-/// Small values that stay on this device. A key that is missing or of another type reads as the fallback.
+/// Small values that stay on this device. A key that is missing or of another type reads as the fallback; one of
+/// another type is also warned of, once a run.
 class Preferences {
  public:
   static int GetInt(const std::string& key, int fallback = 0);
@@ -27,6 +36,8 @@ class Preferences {
   static std::string GetString(const std::string& key, const std::string& fallback = {});
   static std::optional<PreferenceValue> Find(const std::string& key);
   static bool HasKey(const std::string& key) { return Find(key).has_value(); }
+  /// Warns, once a run, that the value kept under the key is not what it should be, and names what serves instead.
+  static void WarnUnusable(const std::string& key, const std::string& wanted, const PreferenceValue& instead);
 
   static void SetInt(const std::string& key, int value);
   static void SetFloat(const std::string& key, float value);

@@ -1,10 +1,13 @@
 #include "engine/text/localization.h"
 
 #include <algorithm>
+#include <string>
+#include <variant>
 
 #include "engine/base/log.h"
 #include "engine/base/preferences.h"
 #include "engine/base/statics.h"
+#include "engine/base/strings.h"
 #include "engine/text/text_table.h"
 
 namespace Korvane::Gushmore {
@@ -13,6 +16,13 @@ namespace {
 constexpr const char* kLanguageKey = "language";
 
 bool IsKnown(const std::string& language) { return std::ranges::count(Localization::Languages(), language) > 0; }
+
+/// The language kept in the preferences, or nothing when that is none of the game's.
+std::string Chosen() {
+  const auto kept = Preferences::Find(kLanguageKey);
+  const std::string* language = kept ? std::get_if<std::string>(&*kept) : nullptr;
+  return language != nullptr && IsKnown(*language) ? *language : std::string();
+}
 
 struct LanguageState {
   /// Empty until it is first asked for, by which time the preferences are there.
@@ -50,8 +60,8 @@ const std::vector<std::string>& Localization::Languages() {
 const std::string& Localization::Language() {
   std::string& language = State().language;
   if (language.empty()) {
-    const std::string chosen = Preferences::GetString(kLanguageKey);
-    language = IsKnown(chosen) ? chosen : Languages().front();
+    const std::string chosen = Chosen();
+    language = chosen.empty() ? Languages().front() : chosen;
   }
   return language;
 }
@@ -63,7 +73,10 @@ void Localization::SetLanguage(const std::string& language) {
 }
 
 void Localization::SetDefaultLanguage(const std::string& language) {
-  if (IsKnown(language) && !IsKnown(Preferences::GetString(kLanguageKey))) SwitchTo(language);
+  if (!Chosen().empty()) return;
+  if (IsKnown(language)) SwitchTo(language);
+  Preferences::WarnUnusable(kLanguageKey, Concat("one of the game's languages (", Join(Languages(), ", "), ")"),
+                            Language());
 }
 
 Event<>& Localization::OnLanguageChanged() { return State().onChanged; }

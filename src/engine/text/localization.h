@@ -28,7 +28,8 @@ class Localization {
   static const std::string& Language();
   /// Kept in the preferences. A language that the game lacks is ignored.
   static void SetLanguage(const std::string& language);
-  /// The device's language, which holds until the player chooses one.
+  /// The device's language, which holds until the player chooses one. A kept choice of none of the game's languages
+  /// is warned of.
   static void SetDefaultLanguage(const std::string& language);
   static Event<>& OnLanguageChanged();
   /// Grows with every change of language.

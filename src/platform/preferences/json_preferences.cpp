@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "platform/files/files.h"
@@ -11,16 +14,48 @@
 namespace Korvane::Gushmore {
 namespace {
 
-std::optional<PreferenceValue> ToValue(const nlohmann::json& value) {
+// Writing a value out goes down its nesting by recursion, so one nested deeper than any hand-written value is not kept.
+constexpr int kDeepestKept = 32;
+
+bool IsShallow(const nlohmann::json& value) {
+  std::vector<std::pair<const nlohmann::json*, int>> open{{&value, 0}};
+  while (!open.empty()) {
+    const auto [inner, depth] = open.back();
+    open.pop_back();
+    if (depth > kDeepestKept) return false;
+    if (inner->is_structured()) {
+      for (const nlohmann::json& element : *inner) open.emplace_back(&element, depth + 1);
+    }
+  }
+  return true;
+}
+
+ForeignPreference AsWritten(const nlohmann::json& value) {
+  return {value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
+}
+
+PreferenceValue ToValue(const nlohmann::json& value) {
   if (value.is_string()) return value.get<std::string>();
-  if (!value.is_number()) return std::nullopt;
+  if (!value.is_number()) return AsWritten(value);
   const double number = value.get<double>();
   if (value.is_number_integer() && number >= std::numeric_limits<int>::min() &&
       number <= std::numeric_limits<int>::max()) {
     return value.get<int>();
   }
   if (std::abs(number) <= std::numeric_limits<float>::max()) return static_cast<float>(number);
-  return std::nullopt;
+  return AsWritten(value);
+}
+
+nlohmann::json ToJson(const PreferenceValue& value) {
+  return std::visit(
+      [](const auto& held) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(held)>, ForeignPreference>) {
+          return nlohmann::json::parse(held.written, nullptr, /*allow_exceptions=*/false);
+        } else {
+          return nlohmann::json(held);
+        }
+      },
+      value);
 }
 
 }  // namespace
@@ -40,17 +75,20 @@ PreferenceValues JsonPreferences::Read() {
     return {};
   }
   PreferenceValues values;
+  // What the game cannot use is kept too, so that the player's own words are not lost at the next write.
   for (const auto& [key, json] : document.items()) {
-    if (auto value = ToValue(json)) values.emplace(key, std::move(*value));
+    if (IsShallow(json)) {
+      values.emplace(key, ToValue(json));
+    } else {
+      Log::Warning("{}: \"{}\" is nested too deeply to be read, and is dropped", _file.string(), key);
+    }
   }
   return values;
 }
 
 bool JsonPreferences::Write(const PreferenceValues& values) {
   auto document = nlohmann::json::object();
-  for (const auto& entry : values) {
-    std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
-  }
+  for (const auto& [key, value] : values) document[key] = ToJson(value);
   return WriteFileAtomically(_file, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
 }
 

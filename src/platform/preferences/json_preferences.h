@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <utility>
 
 #include "engine/base/preferences.h"
@@ -15,6 +16,7 @@ class JsonPreferences final : public PreferenceStore {
   /// A damaged file is set aside under the ending ".damaged" and reads as empty.
   PreferenceValues Read() override;
   bool Write(const PreferenceValues& values) override;
+  std::string Name() const override { return _file.string(); }
 
  private:
   std::filesystem::path _file;
