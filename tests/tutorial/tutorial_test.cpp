@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <functional>
+#include <string>
+
 #include "core/boot/context.h"
 #include "core/cloud/saving_helper.h"
 #include "core/extensions/game_extension_utils.h"
@@ -50,12 +54,14 @@ class TutorialTest : public ScriptedPlayer {
     });
   }
 
-  /// Whether anything of the object reaches the screen.
-  static bool IsSeen(const std::string& name) {
+  /// How solidly the most solid part of the object reaches the screen: 0 when none does.
+  static float Opacity(const std::string& name) {
     const Ref<Object> object = Scenes::FindNamed(name);
-    return std::ranges::any_of(CollectInDrawOrder(), [&object](const Placement& placement) {
-      return placement.context.alpha > 0 && placement.object->IsWithin(*object);
-    });
+    float opacity = 0;
+    for (const Placement& placement : CollectInDrawOrder()) {
+      if (placement.object->IsWithin(*object)) opacity = std::max(opacity, placement.context.alpha);
+    }
+    return opacity;
   }
   static int Visuals() { return static_cast<int>(Scenes::FindAll<StepVisual>().size()); }
   static bool IsOpen(GameExtensionType feature) { return Context::Features().IsAvailable(feature); }
@@ -420,19 +426,42 @@ TEST_F(TutorialTest, ACharacterWhoSpeaksAsTheTutorIsNotSeenInTheirOwnPlaceMeanwh
     Step step;
     const char* figure;
   };
+  struct Ending {
+    const char* how;
+    std::function<void(TutorialTest&, const std::string& scene)> end;
+  };
+  const Ending endings[] = {
+      {"dismissed", [](TutorialTest& test, const std::string&) { test.Tap("tutor/skip"); }},
+      {"its step completed",
+       [](TutorialTest&, const std::string&) {
+         const Step told = The<TutorialController>().CurrentTutor()->RawID();
+         Messenger::Broadcast(MessengerKeys::TUTOR_COMPLETED, Bundle().Set(MessengerKeys::TASK_NAME, told));
+       }},
+      {"the scene left mid-telling, and the telling heard again",
+       [](TutorialTest& test, const std::string& scene) {
+         test.LoadScene("map");
+         test.Wait(0.5);
+         test.LoadScene(scene);
+         test.Wait(0.6);
+         EXPECT_TRUE(Scenes::Find<SkinnedCharacter>());
+         test.Tap("tutor/skip");
+       }},
+  };
   for (const auto& [scene, branch, step, figure] :
        {Visit{"forge", TUTOR_BRANCH::SMITH, SMITH_WELCOME, "smithResting"},
         Visit{"laboratory", TUTOR_BRANCH::LABORATORY, LABORATORY_WECLOME, "professor"}}) {
-    SCOPED_TRACE(scene);
-    Play("mid", scene, [branch, step] { TutorialUtils::SetFinished(branch, step, false); });
-    Wait(0.6);
-    ASSERT_TRUE(Scenes::Find<SkinnedCharacter>());
-    EXPECT_FALSE(IsSeen(figure));
-    Tap("tutor/skip");
-    Wait(0.6);
-    EXPECT_FALSE(Scenes::Find<SkinnedCharacter>());
-    EXPECT_TRUE(IsSeen(figure));
-    Quit();
+    for (const auto& [how, end] : endings) {
+      SCOPED_TRACE(Concat(scene, ", ", how));
+      Play("mid", scene, [branch, step] { TutorialUtils::SetFinished(branch, step, false); });
+      Wait(0.6);
+      ASSERT_TRUE(Scenes::Find<SkinnedCharacter>());
+      EXPECT_EQ(Opacity(figure), 0);
+      end(*this, scene);
+      Wait(0.6);
+      EXPECT_FALSE(Scenes::Find<SkinnedCharacter>());
+      EXPECT_EQ(Opacity(figure), 1);
+      Quit();
+    }
   }
 }
 
