@@ -144,7 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"platform_store_sandbox", "en", {"product", "price"}}, Shown{"boot_old_player_offer", "ru", {"gift"}},
         Shown{"statistics_late", "en", {"(mining|autoMining)/amount", "[A-Z]+/percent", "[A-Z]+_clock/time"}},
         Shown{"shop_page_chests", "ru", {"goods/amounts/\\w+/label"}},
-        Shown{"shop_page_pumps", "en", {"pumpSilver/goods/amounts/\\w+/label"}}));
+        Shown{"shop_page_pumps", "en", {"pumpSilver/goods/amounts/\\w+/label"}},
+        Shown{"shop_page_diamonds", "en", {"freePack/goods/label"}},
+        Shown{"shop_bought_chests", "ru", {"pack/mainAmount"}},
+        Shown{"shop_bought_diamonds", "en", {"pack/mainAmount"}}));
 
 TEST_F(GalleryTextsTest, TheBoughtKitStillSaysWhatItGivesAtFullStrength) {
   Open("shop_page_kits");
