@@ -1,6 +1,9 @@
 #include "engine/base/preferences.h"
 
+#include <cstddef>
 #include <set>
+#include <string>
+#include <type_traits>
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -30,7 +33,10 @@ std::string Shown(const PreferenceValue& value) {
   }
   if (const auto* words = std::get_if<std::string>(&value)) text = Concat("\"", *words, "\"");
   if (const auto* foreign = std::get_if<ForeignPreference>(&value)) text = foreign->written;
-  return text.size() > kLongestShown ? text.substr(0, kLongestShown) + "..." : text;
+  if (text.size() <= kLongestShown) return text;
+  std::size_t cut = kLongestShown;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) --cut;  // Not inside a letter.
+  return text.substr(0, cut) + "...";
 }
 
 template <class T>

@@ -7,7 +7,7 @@
 
 namespace Korvane::Gushmore {
 
-/// A value of a kind that the game never stores (true, a list, ...), kept as written so that it is stored back so.
+/// A value of a kind that the game never stores (true, a list, ...), kept as written so that the next write keeps it.
 struct ForeignPreference {
   std::string written;
   bool operator==(const ForeignPreference&) const = default;
