@@ -102,7 +102,8 @@ void FreePackDiamond::CheckGlobalTime(Callback<Ticks> onTime) {
   const Callback<const HttpResponse&> onAnswer(this, [this, onTime, server](const HttpResponse& response) {
     _asking = false;
     if (const std::optional<Ticks> now = response.Date()) return onTime(*now);
-    if (response.Ok()) WarnOfUnusableDate(server, response);
+    // Any answer is named, a refusal too; no answer at all shows as no connection.
+    if (response.status != 0) WarnOfUnusableDate(server, response);
     _retryTime = Time::RealNow() + kRetrySeconds;
     ShowOffline();
   });

@@ -91,7 +91,8 @@ TEST_F(FreePackTest, AnAnswerWithoutADateChangesNothing) {
   };
   const Case cases[] = {{{}, "sent no Date header"},
                         {{.headers = {{"Date", "teatime"}}}, R"(sent the Date header "teatime")"},
-                        {{.headers = {{"Date", "Sat, 01 Jan 10000 00:00:00 GMT"}}}, "01 Jan 10000"}};
+                        {{.headers = {{"Date", "Sat, 01 Jan 10000 00:00:00 GMT"}}}, "01 Jan 10000"},
+                        {{.status = 503, .headers = {{"Date", "teatime"}}}, R"(sent the Date header "teatime")"}};
   for (const auto& [answer, warning] : cases) {
     server.Serve("/time", answer);
     EXPECT_THAT(WarningsDuring([this] { Take(); }),
