@@ -1,17 +1,23 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files/files.h"
 #include "platform/frame_queue.h"
 #include "platform/pictures/bitmap.h"
 #include "platform/pictures/folder_pictures.h"
+#include "platform/pictures/pictures.h"
 #include "support/temp_folder.h"
 
 namespace Korvane::Gushmore {
@@ -97,6 +103,56 @@ TEST(FolderPictures, MeasuresAJpegAsItsDecoderDoes) {
     }
     std::filesystem::remove(folder / "shot.png");
   }
+}
+
+// A grey progressive JPEG whose last scan comes `repeats` times more. That scan refines coefficients that are all
+// nought, so each repeat stays sound, and each one is a pass of the decoder over the whole picture.
+std::string JpegOfRepeatedScans(int side, int repeats) {
+  jpeg_compress_struct jpeg{};
+  jpeg_error_mgr errors{};
+  jpeg.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&jpeg);
+  unsigned char* encoded = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&jpeg, &encoded, &size);
+  jpeg.image_width = jpeg.image_height = side;
+  jpeg.input_components = 1;
+  jpeg.in_color_space = JCS_GRAYSCALE;
+  jpeg_set_defaults(&jpeg);
+  const jpeg_scan_info scans[] = {{1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 1}, {1, {0}, 1, 63, 1, 0}};
+  jpeg.scan_info = scans;
+  jpeg.num_scans = std::size(scans);
+  jpeg_start_compress(&jpeg, TRUE);
+  std::vector<JSAMPLE> row(side, 128);
+  for (JSAMPROW line = row.data(); jpeg.next_scanline < jpeg.image_height;) jpeg_write_scanlines(&jpeg, &line, 1);
+  jpeg_finish_compress(&jpeg);
+  jpeg_destroy_compress(&jpeg);
+  std::string picture(reinterpret_cast<const char*>(encoded), size);
+  std::free(encoded);
+
+  const std::size_t lastScan = picture.rfind("\xFF\xDA");
+  const std::size_t end = picture.size() - 2;
+  const std::string scan = picture.substr(lastScan, end - lastScan);
+  picture.resize(end);
+  for (int repeat = 0; repeat < repeats; ++repeat) picture += scan;
+  return picture + "\xFF\xD9";
+}
+
+TEST(FolderPictures, QuittingDoesNotWaitForALongDecode) {
+  constexpr int kSide = 512;
+  const std::string picture = JpegOfRepeatedScans(kSide, 100'000);
+  ASSERT_LE(picture.size(), PictureStore::MaxEncodedBytes(kSide));
+  const TempFolder folder;
+  FrameQueue queue;
+  auto pictures = std::make_unique<FolderPictures>(folder.Path(), queue);
+  pictures->Save("slow", picture, kSide, [](bool) {});
+  pictures->AwaitStored(std::chrono::milliseconds(300));
+  ASSERT_FALSE(std::filesystem::exists(folder / "slow.png")) << "decoded too soon to show anything";
+
+  const auto quitting = std::chrono::steady_clock::now();
+  pictures.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(1));
+  EXPECT_FALSE(std::filesystem::exists(folder / "slow.png"));
 }
 
 TEST(FolderPictures, KeepsOnlySoundPicturesUnderSafeNames) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,50 @@ std::optional<Bitmap::Size> SizeOfJpeg(std::string_view bytes) {
   return size;
 }
 
+/// A JPEG's bytes as SDL_image reads them, which run out once a stop is requested: a JPEG may repeat a scan without
+/// end, each one a pass over the whole picture, and megabytes of them would keep the decoder busy for seconds.
+struct StoppableBytes {
+  std::string_view bytes;
+  std::stop_token stop;
+  Sint64 position = 0;
+
+  static StoppableBytes& Of(SDL_RWops* stream) { return *static_cast<StoppableBytes*>(stream->hidden.unknown.data1); }
+
+  static Sint64 Size(SDL_RWops* stream) { return static_cast<Sint64>(Of(stream).bytes.size()); }
+
+  static Sint64 Seek(SDL_RWops* stream, Sint64 offset, int whence) {
+    StoppableBytes& source = Of(stream);
+    const Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? source.position : Size(stream);
+    source.position = std::clamp<Sint64>(from + offset, 0, Size(stream));
+    return source.position;
+  }
+
+  static std::size_t Read(SDL_RWops* stream, void* into, std::size_t size, std::size_t count) {
+    StoppableBytes& source = Of(stream);
+    if (source.stop.stop_requested() || size == 0) return 0;
+    const std::size_t items = std::min(count, static_cast<std::size_t>(Size(stream) - source.position) / size);
+    std::memcpy(into, source.bytes.data() + source.position, items * size);
+    source.position += static_cast<Sint64>(items * size);
+    return items;
+  }
+
+  static std::size_t Write(SDL_RWops*, const void*, std::size_t, std::size_t) { return 0; }
+
+  static int Close(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+  }
+
+  Stream Open() {
+    SDL_RWops* const stream = SDL_AllocRW();
+    if (stream != nullptr) {
+      *stream = {.size = Size, .seek = Seek, .read = Read, .write = Write, .close = Close, .type = SDL_RWOPS_UNKNOWN};
+      stream->hidden.unknown.data1 = this;
+    }
+    return {stream, SDL_RWclose};
+  }
+};
+
 // The codecs would otherwise start on first use, which is not safe on several threads at once.
 void StartCodecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
@@ -75,13 +120,15 @@ std::optional<Bitmap> DecodePng(std::string_view encoded, int maxSide) {
   return bitmap;
 }
 
-std::optional<Bitmap> DecodeJpeg(std::string_view encoded, int maxSide) {
+std::optional<Bitmap> DecodeJpeg(std::string_view encoded, int maxSide, const std::stop_token& stop) {
   const auto size = SizeOfJpeg(encoded);
   if (!size || std::max(size->width, size->height) > maxSide) return std::nullopt;
   StartCodecs();
-  const Stream stream(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), SDL_RWclose);
+  StoppableBytes source{encoded, stop};
+  const Stream stream = source.Open();
   const Surface decoded(IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
-  if (!decoded) return std::nullopt;
+  // Cut short, it is a picture whose end is missing.
+  if (!decoded || stop.stop_requested()) return std::nullopt;
   const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
   if (!rgba) return std::nullopt;
   const auto* first = static_cast<const std::uint8_t*>(rgba->pixels);
@@ -90,9 +137,9 @@ std::optional<Bitmap> DecodeJpeg(std::string_view encoded, int maxSide) {
 
 }  // namespace
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view encoded, int maxSide) {
+std::optional<Bitmap> Bitmap::Decode(std::string_view encoded, int maxSide, std::stop_token stop) {
   maxSide = std::clamp(maxSide, 0, kMaxSide);
-  return encoded.starts_with(kPngSignature) ? DecodePng(encoded, maxSide) : DecodeJpeg(encoded, maxSide);
+  return encoded.starts_with(kPngSignature) ? DecodePng(encoded, maxSide) : DecodeJpeg(encoded, maxSide, stop);
 }
 
 std::optional<Bitmap::Size> Bitmap::SizeOf(std::string_view png) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 #include <string_view>
 #include <vector>
 
@@ -23,8 +24,9 @@ struct Bitmap {
 
   /// The size that a PNG's header gives, without decoding the picture. None for anything else.
   static std::optional<Size> SizeOf(std::string_view png);
-  /// None unless the bytes are a sound PNG or JPEG of at most `maxSide` each way. Safe on any thread.
-  static std::optional<Bitmap> Decode(std::string_view encoded, int maxSide = kMaxSide);
+  /// None unless the bytes are a sound PNG or JPEG of at most `maxSide` each way, and soon none once `stop` is
+  /// requested. Safe on any thread.
+  static std::optional<Bitmap> Decode(std::string_view encoded, int maxSide = kMaxSide, std::stop_token stop = {});
   static std::optional<Bitmap> Load(const std::filesystem::path& file);
   [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
 

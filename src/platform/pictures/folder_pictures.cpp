@@ -80,8 +80,8 @@ void FolderPictures::Work(const std::stop_token& stop) {
 bool FolderPictures::Store(const Job& job, const std::stop_token& stop) {
   // Whatever goes wrong, running out of memory included, only makes this one picture unusable.
   try {
-    const auto bitmap = Bitmap::Decode(job.encoded, job.maxSide);
-    // Encoding takes longer than decoding, and quitting need not wait for a picture that it abandons anyway.
+    // Quitting need not wait for a picture that it abandons anyway.
+    const auto bitmap = Bitmap::Decode(job.encoded, job.maxSide, stop);
     return bitmap && !stop.stop_requested() && bitmap->SavePng(job.file);
   } catch (const std::exception& error) {
     Log::Warning("{} is not stored: {}", job.file.string(), error.what());
