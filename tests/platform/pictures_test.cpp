@@ -2,10 +2,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -153,6 +157,39 @@ TEST(FolderPictures, QuittingDoesNotWaitForALongDecode) {
   pictures.reset();
   EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(1));
   EXPECT_FALSE(std::filesystem::exists(folder / "slow.png"));
+}
+
+TEST(FolderPictures, RunningOutOfMemoryOnlyLosesThePicture) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer takes more address space than the limit leaves";
+#endif
+  constexpr int kSide = Bitmap::kMaxSide;
+  const TempFolder folder;
+  const Bitmap small{1, 1, {1, 2, 3, 255}};
+  const Bitmap large{kSide, kSide, std::vector<std::uint8_t>(std::size_t{4} * kSide * kSide, 255)};
+  ASSERT_TRUE(small.SavePng(folder / "small.png"));
+  ASSERT_TRUE(large.SavePng(folder / "large.png"));
+  const std::string smallPng = ReadFile(folder / "small.png").value();
+  const std::string largePng = ReadFile(folder / "large.png").value();
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    PictureShelf shelf(folder / "shelf");
+    // The picture thread starts, so that only decoding is left to need much memory.
+    const bool smallStored = shelf.Save("small", smallPng);
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    constexpr rlim_t kRoom = 32 << 20;
+    const rlimit limit{pages * sysconf(_SC_PAGESIZE) + kRoom, RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+    const bool largeStored = shelf.Save("large", largePng);
+    _exit(smallStored && !largeStored ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS);
 }
 
 TEST(FolderPictures, KeepsOnlySoundPicturesUnderSafeNames) {
