@@ -15,6 +15,7 @@
 #include "platform/pictures/bitmap.h"
 #include "shop/cross_promo/ads_json_generator.h"
 #include "shop/cross_promo/ads_json_request.h"
+#include "shop/cross_promo/in_game_ads_items_data.h"
 #include "support/game_test.h"
 #include "support/logged.h"
 #include "support/loopback_server.h"
@@ -100,18 +101,26 @@ TEST_F(CrossPromoTest, AHostileFeedDoesNoHarm) {
   server.Serve("/wide", {.body = ReadFile(folder.Path() / "wide.png").value()});
   AdItem huge = Entry("huge");
   huge.imageURL = server.Url("/wide");
+  // Bytes after its end leave a picture sound, but no picture of the size asked for needs so many.
+  std::string padded = ReadFile(folder.Path() / "dot.png").value();
+  padded.resize(InGameAdsItemsData::LargestPictureBytes() + 1, '\0');
+  ASSERT_LT(padded.size(), HttpLimits{}.maxBytes);
+  server.Serve("/padded", {.body = padded});
+  AdItem swollen = Entry("swollen");
+  swollen.imageURL = server.Url("/padded");
   AdItem honest = Entry("honest");
   honest.show = false;
-  Publish(
-      {Entry("/../../escape"), Entry("rate_app_"), Entry("OLD_PLAYER", 7), Entry(""), script, rubbish, huge, honest});
+  Publish({Entry("/../../escape"), Entry("rate_app_"), Entry("OLD_PLAYER", 7), Entry(""), script, rubbish, huge,
+           swollen, honest});
   Play("mid", "desert");
   Until([] { return !Listed().empty(); });
   LoadScene("desert");
   EXPECT_EQ(Listed().size(), 1U);
   EXPECT_FALSE(CanTap("promoButton"));
   EXPECT_NE(Context::DataHelper().GetLong("OLD_PLAYER"), 7);
-  EXPECT_EQ(server.Requests().size(), 4U);
+  EXPECT_EQ(server.Requests().size(), 5U);
   EXPECT_FALSE(Context::DataHelper().HasKey("huge"));
+  EXPECT_FALSE(Context::DataHelper().HasKey("swollen"));
 
   const std::string deep = R"({"adItems": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
   for (const std::string& text : {deep, std::string("<html>"), std::string(R"({"adItems": [{"show": "yes"}]})")})
