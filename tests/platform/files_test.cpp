@@ -282,8 +282,11 @@ TEST_F(PreferencesFileTest, AValueTheGameCannotUseIsNamedWithWhatServesInsteadAn
   const std::filesystem::path file = DataFolder() / "preferences.json";
   const auto sound = nlohmann::json::parse(ReadFile(file).value());
   for (const auto& [systemLanguage, key, written, warning] :
-       {Case{"en", "SoundPlayer_enabled", "false", R"("SoundPlayer_enabled" is false, not a whole number; 1 is used)"},
-        Case{"en", "MusicPlayer_enabled", R"("off")", R"("MusicPlayer_enabled" is "off", not a whole number; 1 is)"},
+       {Case{"en", "SoundPlayer_enabled", "false",
+             R"("SoundPlayer_enabled" is false, not a whole number from -2147483648)"},
+        Case{"en", "MusicPlayer_enabled", R"("off")", R"("MusicPlayer_enabled" is "off", not a whole number from)"},
+        Case{"en", "MusicPlayer_enabled", "3000000001",
+             R"("MusicPlayer_enabled" is 3000000001, not a whole number from -2147483648 to 2147483647; 1 is)"},
         Case{"en", "sfx_volume", "[-80]", R"("sfx_volume" is [-80], not a number; 0.0 is used instead)"},
         Case{"en", "language", R"("xx")", R"("language" is "xx", not one of the game's languages (en, ru); "en" is)"},
         Case{"en", "language", R"("")", R"("language" is "", not one of the game's languages (en, ru); "en" is)"},
@@ -308,6 +311,13 @@ TEST_F(PreferencesFileTest, AValueTheGameCannotUseIsNamedWithWhatServesInsteadAn
               nlohmann::json::parse(written));
     Quit();
   }
+
+  // Too large to be kept as a whole number, it still serves where a fraction is wanted.
+  auto loud = sound;
+  loud["sfx_volume"] = 3000000001LL;
+  ASSERT_TRUE(WriteFileAtomically(file, loud.dump()));
+  EXPECT_THAT(WarningsDuring([this] { Start(); }), Not(HasSubstr("sfx_volume")));
+  EXPECT_EQ(Preferences::GetFloat("sfx_volume"), 3000000001.0F);
 }
 
 TEST(JsonPreferences, SetsADamagedFileAside) {

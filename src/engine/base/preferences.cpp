@@ -1,8 +1,10 @@
 #include "engine/base/preferences.h"
 
+#include <charconv>
 #include <cstddef>
 #include <set>
 #include <string>
+#include <system_error>
 #include <type_traits>
 
 #include "engine/base/format.h"
@@ -41,7 +43,7 @@ std::string Shown(const PreferenceValue& value) {
 
 template <class T>
 const char* KindOf() {
-  if constexpr (std::is_same_v<T, int>) return "a whole number";
+  if constexpr (std::is_same_v<T, int>) return "a whole number from -2147483648 to 2147483647";
   if constexpr (std::is_same_v<T, float>) return "a number";
   return "a text";
 }
@@ -64,10 +66,17 @@ void Set(const std::string& key, const PreferenceValue& value) {
 
 int Preferences::GetInt(const std::string& key, int fallback) { return Get(key, fallback); }
 
-// A whole number in a hand-edited file serves as a fraction too.
+// A whole number in a hand-edited file serves as a fraction too, even one too large to be kept as a whole number.
 float Preferences::GetFloat(const std::string& key, float fallback) {
   const auto value = Find(key);
-  return value && std::holds_alternative<int>(*value) ? static_cast<float>(std::get<int>(*value)) : Get(key, fallback);
+  if (value && std::holds_alternative<int>(*value)) return static_cast<float>(std::get<int>(*value));
+  if (const auto* foreign = value ? std::get_if<ForeignPreference>(&*value) : nullptr) {
+    const std::string& written = foreign->written;
+    float number = 0;
+    const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), number);
+    if (error == std::errc() && end == written.data() + written.size()) return number;
+  }
+  return Get(key, fallback);
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) { return Get(key, fallback); }

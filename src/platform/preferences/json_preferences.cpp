@@ -38,8 +38,9 @@ PreferenceValue ToValue(const nlohmann::json& value) {
   if (value.is_string()) return value.get<std::string>();
   if (!value.is_number()) return AsWritten(value);
   const double number = value.get<double>();
-  if (value.is_number_integer() && number >= std::numeric_limits<int>::min() &&
-      number <= std::numeric_limits<int>::max()) {
+  if (value.is_number_integer()) {
+    // One beyond what the game stores would lose its last digits as a fraction, so it is kept as written.
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return AsWritten(value);
     return value.get<int>();
   }
   if (std::abs(number) <= std::numeric_limits<float>::max()) return static_cast<float>(number);
