@@ -154,6 +154,8 @@ std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
   return Decode(ReadFile(file, kMaxPictureBytes).value_or(""));
 }
 
+void Bitmap::ReleaseThreadState() { SDL_TLSCleanup(); }
+
 bool Bitmap::SavePng(const std::filesystem::path& file) const {
   StartCodecs();
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height, 32,

@@ -29,6 +29,9 @@ struct Bitmap {
   static std::optional<Bitmap> Decode(std::string_view encoded, int maxSide = kMaxSide, std::stop_token stop = {});
   static std::optional<Bitmap> Load(const std::filesystem::path& file);
   [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
+  /// Frees what the codecs keep for the calling thread, such as the text of their last error. A thread of ours that
+  /// decoded or encoded calls it before it ends, as nothing else would.
+  static void ReleaseThreadState();
 
   bool IsOpaque() const;
   /// Half as wide and high (at least one pixel each way), each pixel the average of those it covers.

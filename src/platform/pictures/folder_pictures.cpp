@@ -75,6 +75,7 @@ void FolderPictures::Work(const std::stop_token& stop) {
     _isStoring = false;
     _changed.notify_all();
   }
+  Bitmap::ReleaseThreadState();
 }
 
 bool FolderPictures::Store(const Job& job, const std::stop_token& stop) {

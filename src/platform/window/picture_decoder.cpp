@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/pictures/bitmap.h"
+
 namespace Korvane::Gushmore {
 
 PictureDecoder::PictureDecoder() {
@@ -34,6 +36,7 @@ void PictureDecoder::Work(const std::stop_token& stop) {
     task();
     lock.lock();
   }
+  Bitmap::ReleaseThreadState();
 }
 
 }  // namespace Korvane::Gushmore
