@@ -53,11 +53,19 @@ class SaveStoreTest : public testing::Test {
     game.Run("UPDATE HashedLong SET Value = -1 WHERE PrefName = 'key0'");
   }
 
-  /// Overwrites the start of a table's first page.
+  /// Overwrites the start of a table's first page, leaving the log of a killed game and the log's index as they were.
   void SpoilTable(const char* table) {
-    const std::size_t pageSize = std::stoul(SqliteFile(file).Run("PRAGMA page_size"));
-    const std::size_t page =
-        std::stoul(SqliteFile(file).Run(Concat("SELECT rootpage FROM sqlite_master WHERE name = '", table, "'")));
+    const std::optional<std::string> index = ReadFile(Beside("-shm"));
+    std::size_t pageSize = 0;
+    std::size_t page = 0;
+    {
+      SqliteFile reader(file);
+      reader.LeaveLogAtClose();
+      pageSize = std::stoul(reader.Run("PRAGMA page_size"));
+      page = std::stoul(reader.Run(Concat("SELECT rootpage FROM sqlite_master WHERE name = '", table, "'")));
+    }
+    // The reader built the index anew, as the first to open the log.
+    if (index) std::ofstream(Beside("-shm"), std::ios::binary) << *index;
     std::string bytes = ReadFile(file).value();
     bytes.replace((page - 1) * pageSize, 16, std::string(16, '\x7f'));
     std::ofstream(file, std::ios::binary) << bytes;
@@ -256,6 +264,40 @@ TEST_F(SaveStoreTest, WhatIsNoFileInPlaceOfTheSaveOrBesideItIsRefusedByName) {
   }
 }
 
+TEST_F(SaveStoreTest, ASaveReachedThroughALinkIsCheckedBesideTheFileItLeadsTo) {
+  // SQLite keeps the log and its index beside the file that the link leads to, not beside the link.
+  const std::filesystem::path elsewhere = folder / "elsewhere";
+  std::filesystem::create_directory(elsewhere);
+  const std::filesystem::path target = elsewhere / "game.db";
+  const auto linkSave = [&] {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      if (std::filesystem::exists(Beside(suffix))) std::filesystem::rename(Beside(suffix), target.string() + suffix);
+    }
+    std::filesystem::create_symlink(target, file);
+  };
+  const auto targetFiles = [&] {
+    return std::vector{ReadFile(target), ReadFile(target.string() + "-wal"), ReadFile(target.string() + "-shm")};
+  };
+
+  LeaveSave(true);
+  SpoilTable("HashedString");
+  linkSave();
+  const auto found = targetFiles();
+  ASSERT_TRUE(found[1] && found[2]);
+  EXPECT_THAT([this] { Open(); },
+              testing::ThrowsMessage<StartupError>(testing::HasSubstr("database disk image is malformed")));
+  EXPECT_TRUE(targetFiles() == found) << "the refused save, its log or its index was changed";
+
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(target.string() + suffix);
+  std::filesystem::remove(file);
+  LeaveSave(false);
+  linkSave();
+  const std::filesystem::path pipe = target.string() + "-wal";
+  mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR);
+  EXPECT_THAT([this] { Open(); },
+              testing::ThrowsMessage<StartupError>(testing::HasSubstr(Concat(pipe.string(), " is a pipe"))));
+}
+
 TEST_F(SaveStoreTest, ASaveThatCannotBeReadOrWrittenIsRefusedWithSqlitesReasonAndLeftAsFound) {
   const struct {
     const char* what;
@@ -281,6 +323,9 @@ TEST_F(SaveStoreTest, ASaveThatCannotBeReadOrWrittenIsRefusedWithSqlitesReasonAn
         other->Run("BEGIN IMMEDIATE");
       }
       const auto found = Files();
+      if (killed) {
+        ASSERT_TRUE(found[1]) << "the killed game left no log";
+      }
       std::optional<FullDisk> full;
       if (reason == std::string_view("disk I/O error")) full.emplace();
       EXPECT_THAT([this] { Open(); }, testing::ThrowsMessage<StartupError>(testing::AllOf(

@@ -89,7 +89,7 @@ struct FoundFile {
 /// One opening of the saved game, which reads it whole and writes to it only once every check has passed.
 class SaveFileCheck final {
  public:
-  explicit SaveFileCheck(const fs::path& file) : _file(file) {}
+  explicit SaveFileCheck(const fs::path& file) : _file(file), _resolved(Resolved(file)) {}
 
   SaveData Run() {
     RefuseWhatIsNoFile();
@@ -104,9 +104,16 @@ class SaveFileCheck final {
   }
 
  private:
+  /// SQLite keeps the files beside the saved game where a link to it leads.
+  static fs::path Resolved(const fs::path& file) {
+    std::error_code unresolved;
+    fs::path resolved = fs::weakly_canonical(file, unresolved);
+    return unresolved ? file : resolved;
+  }
+
   std::vector<fs::path> Files() const {
     std::vector<fs::path> files{_file};
-    for (const char* suffix : kCompanions) files.emplace_back(_file.string() + suffix);
+    for (const char* suffix : kCompanions) files.emplace_back(_resolved.string() + suffix);
     return files;
   }
 
@@ -155,7 +162,7 @@ class SaveFileCheck final {
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Even a reader rewrites the log's index that it finds in the -shm file; in exclusive mode SQLite keeps the index
     // in its own memory instead. Without such a file the rollback journal, if one is needed, is deleted at once.
-    if (std::filesystem::exists(_file.string() + "-shm") && !_database->Execute("PRAGMA locking_mode = EXCLUSIVE"))
+    if (fs::exists(_resolved.string() + "-shm") && !_database->Execute("PRAGMA locking_mode = EXCLUSIVE"))
       _database->Refuse(_database->LastError());
 
     CheckTables();
@@ -279,6 +286,7 @@ class SaveFileCheck final {
   }
 
   fs::path _file;
+  fs::path _resolved;
   std::vector<FoundFile> _found;
   std::optional<SqliteDatabase> _database;
   std::string _firstFinding;
