@@ -156,6 +156,7 @@ TEST_F(SaveStoreTest, AFullDiskLosesNothingOnceItClears) {
   setrlimit(RLIMIT_FSIZE, &usual);
   std::signal(SIGXFSZ, handler);
   ASSERT_EQ(StoredLongs(), "before=1");
+  EXPECT_EQ(store->Data().TakeFailureNotice(), (WriteFailure{WriteFailure::Cause::DiskError, "disk I/O error"}));
 
   store->Data().Flush();
   EXPECT_EQ(StoredLongs(), "before=1 during=5");
@@ -351,7 +352,8 @@ TEST_F(SaveStoreTest, AWriteThatFailsIsNoticedOnceInSqlitesWords) {
   EXPECT_EQ(store->Data().TakeFailureNotice(), std::nullopt);
 
   failedWrite();
-  EXPECT_EQ(store->Data().TakeFailureNotice(), "database is locked");
+  EXPECT_EQ(store->Data().TakeFailureNotice(),
+            (WriteFailure{WriteFailure::Cause::HeldByAnother, "database is locked"}));
   EXPECT_EQ(store->Data().TakeFailureNotice(), std::nullopt);
   failedWrite();
   EXPECT_EQ(store->Data().TakeFailureNotice(), std::nullopt);

@@ -14,6 +14,7 @@
 #include "core/wallet/counter_manager.h"
 #include "engine/base/errors.h"
 #include "engine/base/format.h"
+#include "engine/text/localization.h"
 #include "platform/files/files.h"
 #include "shop/notifications/notification_file.h"
 #include "support/game_test.h"
@@ -225,7 +226,7 @@ TEST_F(UnwritableSaveTest, ThePlayerIsToldOnceThatProgressIsNotBeingSavedAndWhyW
     earn(111);
     Frames(2);
     EXPECT_THAT(Dialogs(), testing::ElementsAre("ThreeButtonDialog"));
-    EXPECT_TRUE(Shows("Your progress is not being saved: database is locked."));
+    EXPECT_TRUE(Shows("Your progress is not being saved: another program is using the saved game."));
     Back();
     Frames(2);
     ASSERT_THAT(Dialogs(), testing::IsEmpty());
@@ -238,6 +239,19 @@ TEST_F(UnwritableSaveTest, ThePlayerIsToldOnceThatProgressIsNotBeingSavedAndWhyW
   }
   Restart();
   EXPECT_EQ(Context::Wallet().GetCounterValue(CounterType::MONEY), 222);
+}
+
+TEST_F(UnwritableSaveTest, ThePlayerIsToldWhyInTheirOwnLanguage) {
+  Play("early", "home");
+  Localization::SetLanguage("ru");
+  SqliteFile other(DataFolder() / "save.db");
+  other.Run("BEGIN IMMEDIATE");
+  Context::Wallet().SetCounterValue(CounterType::MONEY, 111);
+  Context::DataHelper().Data().EndFrame();
+  Context::DataHelper().Data().Flush();
+  Frames(2);
+  EXPECT_TRUE(Shows("Ваш прогресс не сохраняется: файл сохранения занят другой программой."));
+  other.Run("COMMIT");
 }
 
 }  // namespace

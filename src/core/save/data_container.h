@@ -7,6 +7,18 @@
 
 namespace Korvane::Gushmore {
 
+/// Why changes are not being stored.
+struct WriteFailure {
+  /// The causes that the player is told of in the game's own words.
+  enum class Cause { DiskFull, HeldByAnother, ReadOnly, DiskError, Other };
+
+  Cause cause = Cause::Other;
+  /// SQLite's words, which also tell a cause that the game does not name.
+  std::string words;
+
+  bool operator==(const WriteFailure&) const = default;
+};
+
 /// Where the saved game is kept between runs. Destroying it writes whatever is still queued.
 class IDataContainer {
  public:
@@ -26,7 +38,7 @@ class IDataContainer {
   virtual void Flush() = 0;
   /// Why changes are not being stored, once a write has failed and until one succeeds. It is given only once in the
   /// container's life, so that the player is told once.
-  virtual std::optional<std::string> TakeFailureNotice() { return std::nullopt; }
+  virtual std::optional<WriteFailure> TakeFailureNotice() { return std::nullopt; }
 };
 
 }  // namespace Korvane::Gushmore

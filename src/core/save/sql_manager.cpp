@@ -23,6 +23,23 @@ std::string CommandSql(SaveCommand::Kind kind, SaveTable table) {
   return Concat("DELETE FROM ", TableName(table), kind == SaveCommand::Kind::Delete ? " WHERE PrefName = ?" : "");
 }
 
+WriteFailure::Cause CauseOf(int code) {
+  switch (code) {
+    case SQLITE_FULL:
+      return WriteFailure::Cause::DiskFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return WriteFailure::Cause::HeldByAnother;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return WriteFailure::Cause::ReadOnly;
+    case SQLITE_IOERR:
+      return WriteFailure::Cause::DiskError;
+    default:
+      return WriteFailure::Cause::Other;
+  }
+}
+
 /// Whether the failure lies in the command itself, so that trying again could not help.
 bool IsRejection(int code) {
   return code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH || code == SQLITE_TOOBIG || code == SQLITE_ERROR;
@@ -59,6 +76,7 @@ class SqlManager::Connection final {
 
   const std::string& File() const { return _database.File(); }
   std::string LastError() const { return _database.LastError(); }
+  WriteFailure LastFailure() const { return {CauseOf(sqlite3_errcode(_database.Handle())), LastError()}; }
 
  private:
   sqlite3_stmt* StatementFor(SaveCommand::Kind kind, SaveTable table) {
@@ -84,8 +102,9 @@ bool SqlManager::Write(const std::vector<SaveCommand>& batch) {
       std::ranges::all_of(batch, [this](const SaveCommand& command) { return _connection->Run(command); }) &&
       _connection->Execute("COMMIT");
   if (!stored) {
-    _failure = _connection->LastError();
-    if (!_failing) Log::Warning("The saved game {0} cannot be written just now: {1}", _connection->File(), _failure);
+    _failure = _connection->LastFailure();
+    if (!_failing)
+      Log::Warning("The saved game {0} cannot be written just now: {1}", _connection->File(), _failure.words);
     _connection->Execute("ROLLBACK");
   }
   _failing = !stored;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/data_container.h"
 #include "core/save/save_data.h"
 
 namespace Korvane::Gushmore {
@@ -31,8 +32,8 @@ class SqlManager final {
   /// Runs the batch as one transaction; a command that the database rejects is logged and skipped. False when
   /// nothing could be stored (locked, disk full), so that the batch is worth another try.
   [[nodiscard]] bool Write(const std::vector<SaveCommand>& batch);
-  /// Why the last batch that failed was not stored, in SQLite's words.
-  const std::string& Failure() const { return _failure; }
+  /// Why the last batch that failed was not stored.
+  const WriteFailure& Failure() const { return _failure; }
 
  private:
   class Connection;
@@ -40,7 +41,7 @@ class SqlManager final {
   SaveData _rows;
   std::unique_ptr<Connection> _connection;
   bool _failing = false;
-  std::string _failure;
+  WriteFailure _failure;
 };
 
 }  // namespace Korvane::Gushmore

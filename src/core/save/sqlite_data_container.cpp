@@ -104,7 +104,7 @@ void SqliteDataContainer::RunWriter(std::chrono::milliseconds interval) {
   }
 }
 
-std::optional<std::string> SqliteDataContainer::TakeFailureNotice() {
+std::optional<WriteFailure> SqliteDataContainer::TakeFailureNotice() {
   const std::lock_guard lock(_queueMutex);
   if (!_failureNotice) return std::nullopt;
   _failureNoticeTaken = true;

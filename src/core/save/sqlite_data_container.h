@@ -29,7 +29,7 @@ class SqliteDataContainer final : public IDataContainer {
   void EndFrame() override;
   void WriteSoon() override;
   void Flush() override;
-  std::optional<std::string> TakeFailureNotice() override;
+  std::optional<WriteFailure> TakeFailureNotice() override;
 
  private:
   void RunWriter(std::chrono::milliseconds interval);
@@ -45,7 +45,7 @@ class SqliteDataContainer final : public IDataContainer {
 
   std::mutex _queueMutex;
   std::vector<SaveCommand> _queue;
-  std::optional<std::string> _failureNotice;
+  std::optional<WriteFailure> _failureNotice;
   bool _failureNoticeTaken = false;
   bool _hurried = false;
   bool _destroying = false;
