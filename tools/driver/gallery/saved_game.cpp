@@ -1,24 +1,28 @@
-#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "core/boot/context.h"
 #include "core/save/data_container.h"
 #include "core/wallet/counter_manager.h"
 #include "driver/gallery.h"
-#include "platform/platform.h"
 
 namespace Korvane::Gushmore {
 namespace {
 
-/// Another program holds the file while the game writes to it.
+/// The disk is full while the game writes. A limit on the size of files makes the write fail at once, where a lock
+/// held by another program would keep the game waiting for it first.
 void FailAWrite(Driver&) {
-  sqlite3* other = nullptr;
-  sqlite3_open(Platform::Device().SaveFile().c_str(), &other);
-  sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  rlimit kept{};
+  getrlimit(RLIMIT_FSIZE, &kept);
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit full{.rlim_cur = 1, .rlim_max = kept.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
   Context::Wallet().AppendCounterValue(CounterType::MONEY, 1);
   Context::DataHelper().Data().EndFrame();
   Context::DataHelper().Data().Flush();
-  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
+  setrlimit(RLIMIT_FSIZE, &kept);
+  std::signal(SIGXFSZ, oldSignal);
 }
 
 const bool kAdded[] = {
