@@ -136,6 +136,23 @@ TEST(Url, KnowsLoopbackFromItsImitations) {
   }
 }
 
+TEST(Url, IsLoggedWithoutWhatMayCarryASecret) {
+  const struct {
+    const char* url;
+    const char* logged;
+  } cases[] = {
+      {"ftp://player:PASSWORD@example.org/page", R"("ftp://example.org/page")"},
+      {"https://example.org/time?token=SECRET#part", R"("https://example.org/time")"},
+      {"http://name@example.org:8080/a@b", R"("http://example.org:8080/a@b")"},
+      {"https://example.org/page", R"("https://example.org/page")"},
+      {"not a url?key=1", R"("not a url")"},
+      {"user:pw@host/path", R"("host/path")"},
+      {"", R"("")"},
+      {"http://example.org/a.png\r\nFORGED LINE", R"("http://example.org/a.png\r\nFORGED LINE")"},
+  };
+  for (const auto& [url, logged] : cases) EXPECT_EQ(LoggedAddress(url), logged) << url;
+}
+
 TEST_F(HttpTest, RemoteConfigFallsBackToTheCacheThenToTheDefaults) {
   const TempFolder folder;
   ASSERT_TRUE(WriteFileAtomically(

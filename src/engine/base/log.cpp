@@ -6,10 +6,17 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/base/strings.h"
+
 namespace Korvane::Gushmore::Log {
 namespace {
 
 constexpr std::size_t kMostKeptErrors = 100;
+// As much of a value as a reader of the log needs to recognise it.
+constexpr std::size_t kLongestQuoted = 80;
+constexpr unsigned char kFirstPrintable = 0x20;
+constexpr unsigned char kDelete = 0x7F;
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
 struct Journal {
   spdlog::logger logger{"gushmore", std::make_shared<spdlog::sinks::stderr_sink_mt>()};
@@ -37,6 +44,27 @@ void Write(Level level, const std::string& message) {
   if (level != Level::Error) return;
   const std::scoped_lock lock(journal.mutex);
   if (journal.errors.size() < kMostKeptErrors) journal.errors.push_back(message);
+}
+
+std::string Quoted(std::string_view value) {
+  std::string quoted = "\"";
+  for (const char letter : Shortened(value, kLongestQuoted)) {
+    const auto byte = static_cast<unsigned char>(letter);
+    if (letter == '"' || letter == '\\') {
+      quoted.append(1, '\\').append(1, letter);
+    } else if (letter == '\n') {
+      quoted += "\\n";
+    } else if (letter == '\r') {
+      quoted += "\\r";
+    } else if (letter == '\t') {
+      quoted += "\\t";
+    } else if (byte < kFirstPrintable || byte == kDelete) {
+      quoted.append("\\x").append(1, kHexDigits[byte >> 4U]).append(1, kHexDigits[byte & 0xFU]);
+    } else {
+      quoted += letter;
+    }
+  }
+  return quoted + "\"";
 }
 
 void SetLevel(Level level) { GetJournal().logger.set_level(Translate(level)); }

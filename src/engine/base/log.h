@@ -20,6 +20,10 @@ void SetLevel(Level level);
 /// The errors logged since the last call.
 std::vector<std::string> TakeErrors();
 
+/// A value that came from a file or a server, for a message: in quotes, its start alone when it is long, and with its
+/// control characters escaped, so that it can neither flood the log nor begin a line of its own.
+std::string Quoted(std::string_view value);
+
 template <class... Args>
 void Info(std::string_view format, const Args&... args) {
   Write(Level::Info, Format(format, args...));

@@ -10,6 +10,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
+#include "engine/base/strings.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -35,10 +36,7 @@ std::string Shown(const PreferenceValue& value) {
   }
   if (const auto* words = std::get_if<std::string>(&value)) text = Concat("\"", *words, "\"");
   if (const auto* foreign = std::get_if<ForeignPreference>(&value)) text = foreign->written;
-  if (text.size() <= kLongestShown) return text;
-  std::size_t cut = kLongestShown;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) --cut;  // Not inside a letter.
-  return text.substr(0, cut) + "...";
+  return Shortened(text, kLongestShown);
 }
 
 template <class T>

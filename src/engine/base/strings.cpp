@@ -50,6 +50,13 @@ std::string ToLower(std::string text) {
   return text;
 }
 
+std::string Shortened(std::string_view text, std::size_t longest) {
+  if (text.size() <= longest) return std::string(text);
+  std::size_t cut = longest;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) --cut;  // Not inside a letter.
+  return std::string(text.substr(0, cut)).append("...");
+}
+
 std::optional<std::int64_t> ParseInteger(std::string_view text) { return Parse<std::int64_t>(text); }
 std::optional<double> ParseNumber(std::string_view text) { return Parse<double>(text); }
 

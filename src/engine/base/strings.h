@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view delimi
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 /// ASCII letters only.
 std::string ToLower(std::string text);
+/// The text's first `longest` bytes, cut between letters, and "..." when anything was cut.
+std::string Shortened(std::string_view text, std::size_t longest);
 
 /// The whole text as a number, with a point as separator; nothing when it is not one.
 std::optional<std::int64_t> ParseInteger(std::string_view text);

@@ -3,10 +3,15 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
+
+#include "engine/base/log.h"
 
 namespace Korvane::Gushmore {
 namespace {
+
+constexpr std::string_view kSchemeEnd = "://";
 
 using ParsedUrl = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
 
@@ -39,6 +44,17 @@ std::string WithQuery(const std::string& url, std::string_view name, std::string
   const std::string parameter = std::string(name).append("=").append(value);
   curl_url_set(parsed.get(), CURLUPART_QUERY, parameter.c_str(), CURLU_APPENDQUERY | CURLU_URLENCODE);
   return Piece(parsed, CURLUPART_URL);
+}
+
+std::string LoggedAddress(std::string_view url) {
+  std::string_view address = url.substr(0, url.find_first_of("?#"));
+  const std::size_t schemeEnd = address.find(kSchemeEnd);
+  const std::size_t hostStart = schemeEnd == std::string_view::npos ? 0 : schemeEnd + kSchemeEnd.size();
+  const std::size_t hostEnd = std::min(address.find('/', hostStart), address.size());
+  const std::size_t userEnd = address.substr(0, hostEnd).rfind('@');
+  std::string logged(address.substr(0, hostStart));
+  logged += address.substr(userEnd == std::string_view::npos || userEnd < hostStart ? hostStart : userEnd + 1);
+  return Log::Quoted(logged);
 }
 
 }  // namespace Korvane::Gushmore

@@ -11,4 +11,8 @@ bool IsLoopbackUrl(const std::string& url);
 /// The address with one more query parameter, escaped. A malformed address comes back unchanged.
 std::string WithQuery(const std::string& url, std::string_view name, std::string_view value);
 
+/// An address for the log, quoted as `Log::Quoted` does: without the user, password, query and fragment that may
+/// carry a secret. Takes any text, an address or not.
+std::string LoggedAddress(std::string_view url);
+
 }  // namespace Korvane::Gushmore

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/base/log.h"
+
 namespace Korvane::Gushmore {
 namespace {
 
@@ -42,6 +46,22 @@ TEST(Format, FillsFieldsAndRefusesAMismatch) {
   EXPECT_EQ(Format("{1:00}:{0:00} {{{2}}}", 7, 5, "x"), "05:07 {x}");
   EXPECT_EQ(Format("{} {}", true, Fruit::PLUM), "True PLUM");
   for (const char* format : {"{1}", "{0", "}", "{x}"}) EXPECT_THROW(Format(format, 1), std::invalid_argument);
+}
+
+TEST(Log, QuotesAValueOnOneLineAndCutsItBetweenLetters) {
+  const struct {
+    std::string value;
+    std::string quoted;
+  } cases[] = {
+      {"plain", R"("plain")"},
+      {"a.png\r\nFORGED LINE", R"("a.png\r\nFORGED LINE")"},
+      {std::string("tab\tbell\x07nul") + '\0' + "del\x7F", R"("tab\tbell\x07nul\x00del\x7F")"},
+      {R"(say "hi" \ there)", R"("say \"hi\" \\ there")"},
+      {std::string(90, 'x'), "\"" + std::string(80, 'x') + "...\""},
+      {std::string(79, 'x') + "ж" + "tail", "\"" + std::string(79, 'x') + "...\""},
+      {std::string(80, 'x'), "\"" + std::string(80, 'x') + "\""},
+  };
+  for (const auto& [value, quoted] : cases) EXPECT_EQ(Log::Quoted(value), quoted) << value;
 }
 
 TEST(Enum, NamesFollowTheDeclaration) {
