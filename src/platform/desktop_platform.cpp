@@ -4,6 +4,7 @@
 
 #include "engine/base/game_time.h"
 #include "engine/content/content.h"
+#include "platform/http/server_settings.h"
 #include "platform/http/url.h"
 #include "platform/version.h"
 
@@ -24,6 +25,7 @@ AppSettings LoadSettings(const LaunchOptions& options) {
   } else if (const auto own = options.dataFolder / "settings.json"; HasEntry(own)) {
     settings.Overlay(own);
   }
+  WarnOfUnusableServers(settings);
   return settings;
 }
 

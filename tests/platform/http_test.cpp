@@ -203,7 +203,7 @@ TEST_F(HttpTest, RemoteConfigNamesItsSettingAndWhatIsWrongWithAnAnswer) {
        ConfigOrigin::Cached},
       {server.Url("/config"), "{", "remote_config_url: the answer is not valid JSON (at byte 2)", ConfigOrigin::Cached},
       {server.Url("/config"), large, "remote_config_url: the answer holds 65537 bytes", ConfigOrigin::Cached},
-      {"gopher://127.0.0.1/", "", "No remote configuration from remote_config_url: ", ConfigOrigin::Cached},
+      {"http://127.0.0.1:1/", "", "No remote configuration from remote_config_url: ", ConfigOrigin::Cached},
   };
   for (const auto& [url, body, logged, origin] : cases) {
     server.Serve("/config", {.body = body});

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdlib>
 #include <set>
@@ -8,15 +11,22 @@
 #include "core/save/abstract_data_helper.h"
 #include "core/sessions/game_state_utils.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/base/format.h"
 #include "engine/base/preferences.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
+#include "platform/files/files.h"
+#include "platform/platform.h"
 #include "shop/notifications/notification_utils.h"
 #include "support/game_test.h"
+#include "support/logged.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 
 namespace Korvane::Gushmore {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 class SettingsTest : public GameTest {
  protected:
@@ -152,6 +162,42 @@ TEST_F(SettingsTest, WhenNoLinkWillOpenTheirRowIsLeftOut) {
   OpenSettings();
   EXPECT_FALSE(CanTap("contactUsButton"));
   EXPECT_FALSE(Scenes::FindNamed("links")->IsActive());
+}
+
+TEST_F(SettingsTest, AServerAddressTheGameCannotAskIsNamedAtStartAndNotAsked) {
+  const char* const settings[] = {"time_server_url", "promo_feed_url", "remote_config_url"};
+  const struct {
+    const char* value;
+    const char* logged;
+  } cases[] = {
+      {"not a url", R"("not a url")"},
+      {"ftp://127.0.0.1/feed.json", R"("ftp://127.0.0.1/feed.json")"},
+      {"htps://example.org/", R"("htps://example.org/")"},
+      {"http://", R"("http://")"},
+      {" ", R"(" ")"},
+      {"https://exa mple.org/", R"("https://exa mple.org/")"},
+      {"ftp://player:PASSWORD@example.org/page?key=1", R"("ftp://example.org/page")"},
+  };
+  // The switches of an earlier answer, which a server that is never asked must not bring back.
+  ASSERT_TRUE(WriteFileAtomically(folder / "remote_config.json", R"({"big-oil-event": false})"));
+  Play();
+  for (const auto& [value, logged] : cases) {
+    nlohmann::json document;
+    for (const char* setting : settings) document[setting] = value;
+    UseSettings(document.dump());
+    const std::string log = WarningsDuring([&] { Restart(); });
+    for (const char* setting : settings) {
+      EXPECT_THAT(log, HasSubstr(Concat(R"(The setting ")", setting, R"(" is )", logged,
+                                        ", which is no http or https "
+                                        "address of a server: it is left out as if empty")))
+          << setting << " " << value;
+    }
+    EXPECT_THAT(log, Not(HasSubstr("PASSWORD"))) << value;
+    EXPECT_THAT(log, Not(HasSubstr("No remote configuration"))) << value;
+    EXPECT_TRUE(Platform::RemoteConfig().GetBool("big-oil-event", false)) << value;
+  }
+  UseSettings(R"({"time_server_url": "HTTPS://www.example.org/", "promo_feed_url": "http://127.0.0.1:1/feed"})");
+  EXPECT_THAT(WarningsDuring([&] { Restart(); }), Not(HasSubstr("The setting")));
 }
 
 TEST_F(SettingsTest, EveryLinkHasAPictureOfItsOwnAndTheWidthOfTheOthers) {

@@ -14,6 +14,7 @@
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/base/preferences.h"
+#include "platform/http/server_settings.h"
 #include "platform/platform.h"
 
 namespace Korvane::Gushmore {
@@ -98,7 +99,7 @@ void FreePackDiamond::ShowOffline() {
 
 void FreePackDiamond::CheckGlobalTime(Callback<Ticks> onTime) {
   if (std::exchange(_asking, true)) return;
-  const std::string server = Platform::Settings().Get("time_server_url");
+  const std::string server = ServerAddress(Platform::Settings(), "time_server_url");
   const Callback<const HttpResponse&> onAnswer(this, [this, onTime, server](const HttpResponse& response) {
     _asking = false;
     if (const std::optional<Ticks> now = response.Date()) return onTime(*now);

@@ -38,6 +38,14 @@ bool IsLoopbackUrl(const std::string& url) {
   return host == "localhost" || host == "[::1]";
 }
 
+bool IsWebAddress(const std::string& url) {
+  if (std::ranges::any_of(url, [](unsigned char letter) { return letter <= ' '; })) return false;
+  const ParsedUrl parsed = Parse(url);
+  if (!parsed) return false;
+  const std::string scheme = Piece(parsed, CURLUPART_SCHEME);
+  return (scheme == "http" || scheme == "https") && !Piece(parsed, CURLUPART_HOST).empty();
+}
+
 std::string WithQuery(const std::string& url, std::string_view name, std::string_view value) {
   const ParsedUrl parsed = Parse(url);
   if (!parsed) return url;

@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "platform/files/files.h"
+#include "platform/http/server_settings.h"
 #include "platform/http/url.h"
 
 namespace Korvane::Gushmore {
@@ -60,7 +61,7 @@ WebRemoteConfig::WebRemoteConfig(const AppSettings& settings, std::filesystem::p
     : _settings(settings), _cacheFile(std::move(cacheFile)), _http(http), _queue(queue) {}
 
 void WebRemoteConfig::Fetch(std::string_view environmentId, std::function<void(ConfigOrigin)> done) {
-  const std::string url = _settings.Get(kUrlSetting);
+  const std::string url = ServerAddress(_settings, kUrlSetting);
   if (url.empty()) {
     _queue.Post([this, done = std::move(done)] {
       _flags = _settings.RemoteDefaults();

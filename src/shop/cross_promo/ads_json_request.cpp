@@ -13,6 +13,7 @@
 #include "engine/content/registry.h"
 #include "platform/device/device.h"
 #include "platform/http/http.h"
+#include "platform/http/server_settings.h"
 #include "platform/platform.h"
 #include "platform/settings/settings.h"
 
@@ -42,7 +43,7 @@ GUSHMORE_COMPONENT(AdsJSONRequest);
 
 void AdsJSONRequest::Setup() {
   _items = *_shipped;
-  const std::string address = Platform::Settings().Get(kFeedSetting);
+  const std::string address = ServerAddress(Platform::Settings(), kFeedSetting);
   if (!address.empty() && Platform::Device().IsInternetReachable())
     Platform::Http().Get(address, ResponseHandler(this, &AdsJSONRequest::OnFeed));
   OnComplete();
