@@ -6,6 +6,7 @@
 #include "engine/content/content.h"
 #include "platform/http/server_settings.h"
 #include "platform/http/url.h"
+#include "platform/links/link_settings.h"
 #include "platform/version.h"
 
 namespace Korvane::Gushmore {
@@ -26,6 +27,7 @@ AppSettings LoadSettings(const LaunchOptions& options) {
     settings.Overlay(own);
   }
   WarnOfUnusableServers(settings);
+  WarnOfUnusableLinks(settings);
   return settings;
 }
 
@@ -59,9 +61,7 @@ DesktopPlatform::DesktopPlatform(const LaunchOptions& options)
       _notifications(options.launcher),
       _links(Content::Root() / "pages", options.launcher),
       _pictures(_folder.Path(), _queue),
-      _installation(Services()) {
-  _links.WarnOfUnusableLinks(_settings);
-}
+      _installation(Services()) {}
 
 void DesktopPlatform::BeginFrame() {
   // A simulated clock would otherwise run minutes ahead of a server on this very machine.

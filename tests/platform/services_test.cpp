@@ -12,6 +12,7 @@
 #include "platform/files/file_descriptor.h"
 #include "platform/files/files.h"
 #include "platform/links/desktop_links.h"
+#include "platform/links/link_settings.h"
 #include "platform/notifications/desktop_notifications.h"
 #include "platform/store/desktop_store.h"
 #include "support/logged.h"
@@ -186,7 +187,7 @@ TEST_F(PlatformServicesTest, ALinkSettingThatWillNotOpenIsNamedWithItsValue) {
     "facebook_url": " https://a.org", "contact_mail": "a\tb", "youtube_url": "HTTPS://a.org", "instagram_url": ""})json"));
   AppSettings settings;
   settings.Overlay(folder / "settings.json");
-  const std::string warnings = WarningsDuring([&] { DesktopLinks("/pages", launcher).WarnOfUnusableLinks(settings); });
+  const std::string warnings = WarningsDuring([&] { WarnOfUnusableLinks(settings); });
   EXPECT_THAT(warnings,
               AllOf(HasSubstr(R"json("vk_url" is "javascript:alert(1)")json"),
                     HasSubstr(R"("facebook_url" is " https://a.org")"), HasSubstr(R"("contact_mail" is "a\tb")"),

@@ -27,6 +27,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 class SettingsTest : public GameTest {
  protected:
@@ -162,6 +163,61 @@ TEST_F(SettingsTest, WhenNoLinkWillOpenTheirRowIsLeftOut) {
   OpenSettings();
   EXPECT_FALSE(CanTap("contactUsButton"));
   EXPECT_FALSE(Scenes::FindNamed("links")->IsActive());
+}
+
+TEST_F(SettingsTest, ALinkThatCannotWorkIsNamedAtStartAndItsButtonHidden) {
+  const struct {
+    const char* setting;
+    const char* button;
+    const char* value;
+    // What the warning quotes; none for a link that opens.
+    const char* logged;
+    // What the button opens; none for a hidden one.
+    const char* opened;
+  } cases[] = {
+      {"contact_mail", "contactUsButton", "help@example.org", nullptr, "mailto:help@example.org?subject=Gushmore&"},
+      {"contact_mail", "contactUsButton", "MAILTO:a@b.org", nullptr, "mailto:a@b.org?subject=Gushmore&"},
+      {"contact_mail", "contactUsButton", "mailto:a.b@example.org", nullptr, "mailto:a.b@example.org?subject="},
+      {"contact_mail", "contactUsButton", "https://example.org/help", R"("https://example.org/help")", nullptr},
+      {"contact_mail", "contactUsButton", "https://help:PASSWORD@example.org/?to=a@b.org", R"("https://example.org/")",
+       nullptr},
+      {"contact_mail", "contactUsButton", "none", R"("none")", nullptr},
+      {"contact_mail", "contactUsButton", "-1", R"("-1")", nullptr},
+      {"contact_mail", "contactUsButton", " ", R"(" ")", nullptr},
+      {"contact_mail", "contactUsButton", "mailto:", R"("mailto:")", nullptr},
+      {"contact_mail", "contactUsButton", "mailto:mailto:", R"("mailto:mailto:")", nullptr},
+      {"contact_mail", "contactUsButton", "a@b@example.org", R"("a@b@example.org")", nullptr},
+      {"contact_mail", "contactUsButton", "@example.org", R"("@example.org")", nullptr},
+      {"contact_mail", "contactUsButton", "help@", R"("help@")", nullptr},
+      {"contact_mail", "contactUsButton", "help @example.org", R"("help @example.org")", nullptr},
+      {"vk_url", "vkButton", "HTTPS://example.org/vk", nullptr, "https://example.org/vk"},
+      {"vk_url", "vkButton", "https://example.org/?a=$(b)", nullptr, "https://example.org/?a=$(b)"},
+      {"vk_url", "vkButton", "https://", R"("https://")", nullptr},
+      {"vk_url", "vkButton", "https://exa mple.org", R"("https://exa mple.org")", nullptr},
+      {"vk_url", "vkButton", "ftp://player:PASSWORD@example.org/page?key=1", R"("ftp://example.org/page")", nullptr},
+      {"youtube_url", "youtubeButton", "mailto:a@b.org", nullptr, "mailto:a@b.org"},
+      {"youtube_url", "youtubeButton", "mailto:a b@c.org", R"("mailto:a b@c.org")", nullptr},
+      {"facebook_url", "facebookButton", "http://example.org", nullptr, "http://example.org"},
+      {"facebook_url", "facebookButton", "http:// example.org", R"("http:// example.org")", nullptr},
+  };
+  Play();
+  for (const auto& [setting, button, value, logged, opened] : cases) {
+    UseSettings(nlohmann::json{{setting, value}}.dump());
+    const std::string log = WarningsDuring([&] { Restart(); });
+    const std::string named = Concat(R"(The setting ")", setting, R"(" is )");
+    if (logged != nullptr) {
+      EXPECT_THAT(log, HasSubstr(Concat(named, logged, ", which is no "))) << value;
+    } else {
+      EXPECT_THAT(log, Not(HasSubstr(named))) << value;
+    }
+    EXPECT_THAT(log, Not(HasSubstr("PASSWORD"))) << value;
+    OpenSettings();
+    EXPECT_EQ(CanTap(button), opened != nullptr) << value;
+    if (opened == nullptr || !CanTap(button)) continue;
+    Tap(button);
+    ASSERT_FALSE(LaunchedPrograms().empty()) << value;
+    EXPECT_THAT(LaunchedPrograms().back().back(), StartsWith(opened)) << value;
+  }
 }
 
 TEST_F(SettingsTest, AServerAddressTheGameCannotAskIsNamedAtStartAndNotAsked) {

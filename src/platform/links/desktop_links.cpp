@@ -7,17 +7,11 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "platform/settings/settings.h"
 
 namespace Korvane::Gushmore {
 namespace {
 
 constexpr std::array<std::string_view, 3> kSchemes = {"https://", "http://", "mailto:"};
-
-// The settings that a button opens, each with what comes before its value in the link.
-constexpr std::pair<std::string_view, std::string_view> kLinkSettings[] = {
-    {"store_page_url", ""}, {"contact_mail", "mailto:"}, {"vk_url", ""},
-    {"instagram_url", ""},  {"youtube_url", ""},         {"facebook_url", ""}};
 
 // A scheme's case does not matter; the opening program may expect it in lower case.
 std::string_view SchemeOf(std::string_view url) {
@@ -41,15 +35,6 @@ bool DesktopLinks::Open(std::string_view url) {
   }
   Log::Warning("Refusing to open a link that is not http, https or mailto");
   return false;
-}
-
-void DesktopLinks::WarnOfUnusableLinks(const AppSettings& settings) const {
-  for (const auto& [setting, prefix] : kLinkSettings) {
-    const std::string value = settings.Get(setting);
-    if (value.empty() || CanOpen(Concat(prefix, value))) continue;
-    Log::Warning(R"(The setting "{}" is {}, which is no http, https or mailto link: it is left out as if empty)",
-                 setting, QuotedSetting(value));
-  }
 }
 
 void DesktopLinks::OpenPage(ShippedPage page) {

@@ -5,7 +5,6 @@
 
 #include "platform/launcher.h"
 #include "platform/links/links.h"
-#include "platform/settings/settings.h"
 
 namespace Korvane::Gushmore {
 
@@ -17,8 +16,6 @@ class DesktopLinks final : public LinkOpener {
 
   bool CanOpen(std::string_view url) const override;
   bool Open(std::string_view url) override;
-  /// Names each link setting that is set to a link that will not be opened.
-  void WarnOfUnusableLinks(const AppSettings& settings) const;
   void OpenPage(ShippedPage page) override;
 
  private:

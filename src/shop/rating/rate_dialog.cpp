@@ -12,6 +12,7 @@
 #include "engine/content/registry.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
+#include "platform/links/link_settings.h"
 #include "platform/links/links.h"
 #include "platform/platform.h"
 #include "platform/settings/settings.h"
@@ -67,7 +68,7 @@ void RateDialog::Finish(RateResult result) {
       {{AmplitudeParameter::result, static_cast<int>(result)}, {AmplitudeParameter::rate, _userRate}});
   if (result == RateResult::OK) {
     Context::DataHelper().SetLong(RateDialogTimer::kRatedKey, 1);
-    if (const std::string page = Platform::Settings().Get("store_page_url"); !page.empty())
+    if (const std::string page = UsableLink(Platform::Settings(), "store_page_url"); !page.empty())
       Platform::Links().Open(page);
   } else {
     Context::DataHelper().SetLong(RateDialogTimer::RATE_US_SHOW_TIME,

@@ -1,5 +1,6 @@
 #include "shop/settings/settings_dialog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -19,12 +20,9 @@
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
-#include "platform/links/links.h"
 #include "platform/platform.h"
-#include "platform/settings/settings.h"
 #include "shop/notifications/notification_controller.h"
 #include "shop/notifications/notification_utils.h"
-#include "shop/settings/support_mail.h"
 #include "ui/buttons/toggle_button.h"
 #include "ui/dialogs/oil_dialogs_container.h"
 
@@ -78,8 +76,7 @@ void SettingsDialog::Declare(Fields& fields) {
   fields("languageButton", _languageButton);
   fields("login", _login)("logout", _logout)("records", _records)("achievements", _achievements);
   fields("saveButton", _saveButton)("loadButton", _loadButton)("lastSaveDate", _lastSaveDate);
-  fields("links", _links)("contactUsButton", _contactUsButton)("vkButton", _vkButton)("instaButton", _instaButton);
-  fields("youtubeButton", _youtubeButton)("facebookButton", _facebookButton);
+  fields("links", _links);
 }
 
 void SettingsDialog::Start() {
@@ -126,28 +123,10 @@ void SettingsDialog::SetupGameServices() {
   services->OnAuthStatusChanged.Add(this, &SettingsDialog::ShowSignIn);
 }
 
+// Each button has hidden itself where its setting holds no link.
 void SettingsDialog::SetupLinks() {
-  const std::string address = Platform::Settings().Get("contact_mail");
-  bool hasLink = !address.empty() && Platform::Links().CanOpen(SupportMailLink(address));
-  _contactUsButton->SetActive(hasLink);
-  _contactUsButton->OnClick.Add(this, [address] { Platform::Links().Open(SupportMailLink(address)); });
-  hasLink |= SetupSocialLink(*_vkButton, "vk_url", MessengerKeys::VK_PAGE_OPENED);
-  hasLink |= SetupSocialLink(*_instaButton, "instagram_url", MessengerKeys::INSTAGRAM_PAGE_OPENED);
-  hasLink |= SetupSocialLink(*_youtubeButton, "youtube_url", MessengerKeys::YOUTUBE_PAGE_OPENED);
-  hasLink |= SetupSocialLink(*_facebookButton, "facebook_url", MessengerKeys::FACEBOOK_PAGE_OPENED);
-  _links->SetActive(hasLink);
-}
-
-bool SettingsDialog::SetupSocialLink(Button& button, const char* setting, MessengerKeys openedMessage) {
-  const std::string link = Platform::Settings().Get(setting);
-  const bool opens = Platform::Links().CanOpen(link);
-  button.SetActive(opens);
-  button.OnClick.Add(this, [link, openedMessage] {
-    Platform::Links().Open(link);
-    Messenger::Broadcast(openedMessage);
-    Context::Analytics().SendEvent(AmplitudeEventsKeys::ui_settings_share_click, {{AmplitudeParameter::link, link}});
-  });
-  return opens;
+  const auto shown = [](const Ref<Object>& button) { return button->IsActiveSelf(); };
+  _links->SetActive(std::ranges::any_of(_links->Children(), shown));
 }
 
 void SettingsDialog::SetVolume(float decibels) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/messaging/messenger_keys.h"
 #include "ui/dialogs/dialog.h"
 
 namespace Korvane::Gushmore {
@@ -20,8 +19,6 @@ class SettingsDialog final : public Dialog {
   void SetupNotifications();
   void SetupGameServices();
   void SetupLinks();
-  /// False, with the button hidden, when the setting holds no link.
-  bool SetupSocialLink(Button& button, const char* setting, MessengerKeys openedMessage);
 
   void SetVolume(float decibels);
   void ShowSignIn(bool signedIn);
@@ -40,11 +37,6 @@ class SettingsDialog final : public Dialog {
   Ref<Button> _loadButton;
   Ref<Text> _lastSaveDate;
   Ref<Object> _links;
-  Ref<Button> _contactUsButton;
-  Ref<Button> _vkButton;
-  Ref<Button> _instaButton;
-  Ref<Button> _youtubeButton;
-  Ref<Button> _facebookButton;
 };
 
 }  // namespace Korvane::Gushmore
