@@ -22,6 +22,7 @@ namespace Korvane::Gushmore {
 namespace {
 
 using Json = nlohmann::json;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -82,17 +83,48 @@ TEST(DriverCommandLine, RefusesAValueThatWouldPlayAnotherGameNamingTheOption) {
                                                 {"--preset", ""},
                                                 {"--gallery", (folder / "file").string()},
                                                 {"--gallery", (folder / "file/under").string()},
-                                                {"--data-dir", ""}}) {
+                                                {"--data-dir", ""},
+                                                {"--language", "RU"},
+                                                {"--language", "xx"},
+                                                {"--language", ""},
+                                                {"--language", "de"},
+                                                {"--language", "1"}}) {
     EXPECT_THAT([&] { Parse(words); }, ThrowsMessage<CLI::ValidationError>(testing::StartsWith(words[0]))) << words[1];
   }
   const auto negativeSeed = [] { Parse({"--seed", "-1"}); };
   EXPECT_THAT(negativeSeed, ThrowsMessage<CLI::ValidationError>(HasSubstr("from 0 to 18446744073709551615, not '-1'")));
-  const DriverCommand command = Parse({"--seed", "18446744073709551615", "--monkey", "3", "--gallery",
-                                       (folder / "new/gallery").string(), "--preset", "mid"});
-  EXPECT_EQ(command.options.launch.seed, std::numeric_limits<std::uint64_t>::max());
-  EXPECT_EQ(command.monkeyInputs, 3);
-  EXPECT_EQ(command.options.preset, "mid");
+  const auto german = [] { Parse({"--language", "de"}); };
+  EXPECT_THAT(german, ThrowsMessage<CLI::ValidationError>(HasSubstr("one of the game's languages (en, ru), not 'de'")));
+
+  const DriverCommand monkey =
+      Parse({"--seed", "18446744073709551615", "--monkey", "3", "--hostile", "--preset", "mid", "--language", "ru"});
+  EXPECT_EQ(monkey.options.launch.seed, std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(monkey.monkeyInputs, 3);
+  EXPECT_TRUE(monkey.hostile);
+  EXPECT_EQ(monkey.options.preset, "mid");
+  EXPECT_EQ(monkey.options.launch.language, "ru");
+  const DriverCommand gallery = Parse({"--gallery", (folder / "new/gallery").string(), "--only", "bank"});
+  EXPECT_EQ(gallery.filter, "bank");
   EXPECT_TRUE(std::filesystem::is_directory(folder / "new/gallery"));
+}
+
+TEST(DriverCommandLine, RefusesAnOptionThatTheOthersWouldIgnoreNamingBoth) {
+  struct Case {
+    std::vector<std::string> words;
+    const char* refused;
+    const char* other;
+  };
+  const TempFolder folder;
+  const std::string gallery = (folder / "gallery").string();
+  for (const auto& [words, refused, other] :
+       {Case{{"--only", "bank"}, "--only", "--gallery"}, Case{{"--hostile", "--seed", "7"}, "--hostile", "--monkey"},
+        Case{{"--gallery", gallery, "--data-dir", folder.Path().string()}, "--gallery", "--data-dir"},
+        Case{{"--gallery", gallery, "--monkey", "3"}, "--gallery", "--monkey"},
+        Case{{"--preset", "late", "--gallery", gallery}, "--gallery", "--preset"}}) {
+    SCOPED_TRACE(Join(words, " "));
+    EXPECT_THAT([&] { Parse(words); }, ThrowsMessage<CLI::ParseError>(AllOf(HasSubstr(refused), HasSubstr(other))));
+  }
+  EXPECT_FALSE(std::filesystem::exists(gallery));
 }
 
 TEST_F(DriverTest, TheClockMovesExactlyWithFramesAndSkips) {

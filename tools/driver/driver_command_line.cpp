@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +10,8 @@
 
 #include "app/command_line.h"
 #include "engine/base/format.h"
+#include "engine/base/strings.h"
+#include "engine/text/localization.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -39,9 +42,21 @@ Number ParseWhole(const char* option, const std::string& text, Number least) {
   return value;
 }
 
-// Made at once, so that a file in its way stops the gallery before the first picture rather than failing each.
+std::string TheLanguages() {
+  return Concat("one of the game's languages (", Join(Localization::Languages(), ", "), ")");
+}
+
+// A language the game lacks would play in English without a word.
+std::string ParseLanguage(const std::string& text) {
+  if (std::ranges::count(Localization::Languages(), text) == 0) {
+    throw CLI::ValidationError("--language", Format("expected {}, not '{}'", TheLanguages(), text));
+  }
+  return text;
+}
+
+// Made before the first picture, so that a file in its way stops the gallery rather than failing each picture, but
+// only once the whole command line is taken.
 void MakeGalleryFolder(const std::string& folder) {
-  if (folder.empty()) throw CLI::ValidationError("--gallery", "expected a folder, not an empty text");
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error || !std::filesystem::is_directory(folder)) {
@@ -63,27 +78,34 @@ void AddDriverOptions(CLI::App& commandLine, DriverCommand& command) {
   commandLine.add_option_function<std::string>(
       "--seed", [&](const std::string& text) { options.launch.seed = ParseWhole<std::uint64_t>("--seed", text, 0); },
       "The seed of all chance");
-  commandLine.add_option("--language", *options.launch.language, "The device's language, such as en or ru");
   commandLine.add_option_function<std::string>(
+      "--language", [&](const std::string& text) { options.launch.language = ParseLanguage(text); },
+      Concat("The device's language, ", TheLanguages()));
+  CLI::Option* const preset = commandLine.add_option_function<std::string>(
       "--preset",
       [&](const std::string& name) {
         if (name.empty()) throw CLI::ValidationError("--preset", "expected early, mid or late, not an empty text");
         options.preset = name;
       },
       "The saved game to start from: early, mid or late");
-  commandLine.add_option_function<std::string>(
+  CLI::Option* const gallery = commandLine.add_option_function<std::string>(
       "--gallery",
       [&](const std::string& folder) {
-        MakeGalleryFolder(folder);
+        if (folder.empty()) throw CLI::ValidationError("--gallery", "expected a folder, not an empty text");
         command.gallery = folder;
       },
       "Photograph every scene and dialog into this folder");
-  commandLine.add_option("--only", command.filter, "Limit the gallery to the names that contain this");
-  commandLine.add_option_function<std::string>(
+  commandLine.add_option("--only", command.filter, "Limit the gallery to the names that contain this")->needs(gallery);
+  CLI::Option* const monkey = commandLine.add_option_function<std::string>(
       "--monkey",
       [&](const std::string& text) { command.monkeyInputs = ParseWhole<std::int64_t>("--monkey", text, 1); },
       "Play so many random inputs instead of reading commands");
-  commandLine.add_flag("--hostile", command.hostile, "Let the monkey spoil saved values too");
+  commandLine.add_flag("--hostile", command.hostile, "Let the monkey spoil saved values too")->needs(monkey);
+  // The gallery plays in folders of its own, from the saved games that each picture needs.
+  gallery->excludes(commandLine.get_option("--data-dir"))->excludes(monkey)->excludes(preset);
+  commandLine.final_callback([&] {
+    if (!command.gallery.empty()) MakeGalleryFolder(command.gallery);
+  });
 }
 
 }  // namespace Korvane::Gushmore

@@ -24,7 +24,8 @@ struct DriverCommand {
 };
 
 /// Declares the driver's options, the game's own among them. A value that an option cannot use is refused as the
-/// command line is parsed, by a `CLI::ValidationError` that names the option.
+/// command line is parsed, by a `CLI::ValidationError` that names the option, and so is an option that another given
+/// with it would leave unused, by a `CLI::ParseError` that names both.
 void AddDriverOptions(CLI::App& commandLine, DriverCommand& command);
 
 }  // namespace Korvane::Gushmore
