@@ -8,6 +8,7 @@
 #include "driver/driver_command_line.h"
 #include "driver/presets.h"
 #include "engine/base/log.h"
+#include "engine/base/preferences.h"
 #include "engine/base/strings.h"
 #include "engine/content/content.h"
 #include "engine/scene/scenes.h"
@@ -16,6 +17,7 @@
 #include "platform/pictures/bitmap.h"
 #include "platform/platform.h"
 #include "support/game_test.h"
+#include "support/logged.h"
 #include "support/loopback_server.h"
 
 namespace Korvane::Gushmore {
@@ -143,6 +145,33 @@ TEST_F(DriverTest, APresetBuildsOnItsBaseAndNeverOverwritesASave) {
   Start();
   Start();
   EXPECT_EQ(Context::DataHelper().GetLong("count"), 11);
+}
+
+TEST_F(DriverTest, APresetWarnsOfEachFaultInTheSettingsAndPreferencesOnce) {
+  struct Case {
+    std::function<void()> prepare;
+    std::vector<std::string> warnings;
+  };
+  UseSettings(R"({"no_such_setting": 1, "store": "shop"})");
+  ASSERT_TRUE(WriteFileAtomically(folder / "preferences.json", R"({"language": "xx"})"));
+  const std::vector<std::string> settingsWarnings{R"(there is no setting "no_such_setting")",
+                                                  R"(The setting "store" is "shop")"};
+  options.preset = "early";
+  for (const auto& [prepare, warnings] :
+       {Case{nullptr, {R"("language" is "xx")"}},
+        // What only the prepared save holds is warned of by the game that opens it.
+        Case{[] { Preferences::SetString("language", "yy"); }, {R"("language" is "xx")", R"("language" is "yy")"}}}) {
+    options.prepare = prepare;
+    const std::string logged = WarningsDuring([this] { Start(); });
+    for (const auto& each : {settingsWarnings, warnings}) {
+      for (const std::string& warning : each) {
+        std::size_t times = 0;
+        for (auto at = logged.find(warning); at != std::string::npos; at = logged.find(warning, at + 1)) ++times;
+        EXPECT_EQ(times, 1) << warning << " in\n" << logged;
+      }
+    }
+    Quit();
+  }
 }
 
 TEST_F(DriverTest, OnlyALoopbackAddressMakesTheNetworkReachable) {

@@ -4,6 +4,7 @@
 #include "driver/presets.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/base/unrepeated_warnings.h"
 #include "engine/content/content.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -51,7 +52,12 @@ void Driver::Launch(const DriverOptions& options) {
   };
   _clock.utc = options.now;
   _clock.offset = options.utcOffsetMinutes * kTicksPerMinute;
-  if (!options.preset.empty() || options.prepare) WriteSavedGame();
+  // The game that writes the saved game reads the same settings and preferences as the one that plays it.
+  std::optional<Log::UnrepeatedWarnings> once;
+  if (!options.preset.empty() || options.prepare) {
+    once.emplace();
+    WriteSavedGame();
+  }
   Boot();
 }
 

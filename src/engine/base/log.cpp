@@ -4,9 +4,11 @@
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <mutex>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/base/strings.h"
+#include "engine/base/unrepeated_warnings.h"
 
 namespace Korvane::Gushmore::Log {
 namespace {
@@ -22,8 +24,16 @@ struct Journal {
   spdlog::logger logger{"gushmore", std::make_shared<spdlog::sinks::stderr_sink_mt>()};
   std::mutex mutex;
   std::vector<std::string> errors;
+  int unrepeatedScopes = 0;
+  std::unordered_set<std::string> warnings;
 
   Journal() { logger.set_pattern("%T %l: %v"); }
+
+  bool IsRepeated(Level level, const std::string& message) {
+    if (level != Level::Warning) return false;
+    const std::scoped_lock lock(mutex);
+    return unrepeatedScopes > 0 && !warnings.insert(message).second;
+  }
 };
 
 Journal& GetJournal() {
@@ -40,6 +50,7 @@ spdlog::level::level_enum Translate(Level level) {
 
 void Write(Level level, const std::string& message) {
   Journal& journal = GetJournal();
+  if (journal.IsRepeated(level, message)) return;
   journal.logger.log(Translate(level), spdlog::string_view_t(message));
   if (level != Level::Error) return;
   const std::scoped_lock lock(journal.mutex);
@@ -73,6 +84,18 @@ std::vector<std::string> TakeErrors() {
   Journal& journal = GetJournal();
   const std::scoped_lock lock(journal.mutex);
   return std::exchange(journal.errors, {});
+}
+
+UnrepeatedWarnings::UnrepeatedWarnings() {
+  Journal& journal = GetJournal();
+  const std::scoped_lock lock(journal.mutex);
+  ++journal.unrepeatedScopes;
+}
+
+UnrepeatedWarnings::~UnrepeatedWarnings() {
+  Journal& journal = GetJournal();
+  const std::scoped_lock lock(journal.mutex);
+  if (--journal.unrepeatedScopes == 0) journal.warnings.clear();
 }
 
 }  // namespace Korvane::Gushmore::Log
