@@ -13,8 +13,10 @@ namespace Korvane::Gushmore {
 /// The saved counts of the rubies and chests that were left lying by the pump.
 class ForgottenPrizes final {
  public:
-  static std::int64_t GetCount(PrizeType kind) { return SavedCount::Get(Key(kind)); }
-  static void Append(PrizeType kind, std::int64_t count) { SavedCount::Append(Key(kind), count, 0); }
+  static std::int64_t GetCount(PrizeType kind) { return SavedCount::Get(Context::DataHelper(), Key(kind)); }
+  static void Append(PrizeType kind, std::int64_t count) {
+    SavedCount::Append(Context::DataHelper(), Key(kind), count, 0);
+  }
   static void Clear(PrizeType kind) { Context::DataHelper().SetLong(Key(kind), 0); }
 
  private:

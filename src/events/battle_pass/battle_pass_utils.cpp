@@ -41,11 +41,11 @@ void BattlePassUtils::SetBattlePassLevel(HolidayType type, std::int64_t level) {
 }
 
 std::int64_t BattlePassUtils::GetBattlePassProgressValue(HolidayType type) {
-  return SavedCount::Get(ProgressKey(type));
+  return SavedCount::Get(Context::DataHelper(), ProgressKey(type));
 }
 
 void BattlePassUtils::AppendBattlePassProgressValue(HolidayType type, std::int64_t value) {
-  SavedCount::Append(ProgressKey(type), value);
+  SavedCount::Append(Context::DataHelper(), ProgressKey(type), value);
   Messenger::Broadcast(GetMessengerKeys(type), Bundle()
                                                    .Set(MessengerKeys::CHANGE_VALUE, static_cast<double>(value))
                                                    .Set(MessengerKeys::DELAY_VALUE, 0.0F)

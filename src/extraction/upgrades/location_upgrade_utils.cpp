@@ -65,11 +65,11 @@ void AnnouncePassivePurchase(LocationUpgradeType type) {
 }  // namespace
 
 std::int64_t LocationUpgradeUtils::GetUpgradesCount(LocationUpgradeType type) {
-  return SavedCount::Get(CountKey(type));
+  return SavedCount::Get(Context::DataHelper(), CountKey(type));
 }
 
 std::int64_t LocationUpgradeUtils::AppendUpgrades(LocationUpgradeType type, std::int64_t count) {
-  const std::int64_t updated = SavedCount::Append(CountKey(type), count);
+  const std::int64_t updated = SavedCount::Append(Context::DataHelper(), CountKey(type), count);
   Messenger::Broadcast(MessengerKeys::LOCATION_UPGRADE_COUNT_CHANGED, Bundle()
                                                                           .Set(MessengerKeys::CHANGED_ITEM, type)
                                                                           .Set(MessengerKeys::UPDATED_VALUE, updated)

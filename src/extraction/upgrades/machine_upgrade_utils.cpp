@@ -24,9 +24,11 @@ std::int64_t BoughtCount(std::int64_t stored) { return std::max<std::int64_t>(st
 
 }  // namespace
 
-std::int64_t MachineUpgradeUtils::GetUpgradesCount(MachineUpgradeType type) { return SavedCount::Get(CountKey(type)); }
+std::int64_t MachineUpgradeUtils::GetUpgradesCount(MachineUpgradeType type) {
+  return SavedCount::Get(Context::DataHelper(), CountKey(type));
+}
 
-std::int64_t MachineUpgradeUtils::GetUpgradesCount() { return SavedCount::Get(kTotalKey); }
+std::int64_t MachineUpgradeUtils::GetUpgradesCount() { return SavedCount::Get(Context::DataHelper(), kTotalKey); }
 
 MachineUpgradeCounts MachineUpgradeUtils::GetPurchasesCount() {
   MachineUpgradeCounts counts;
@@ -36,8 +38,8 @@ MachineUpgradeCounts MachineUpgradeUtils::GetPurchasesCount() {
 }
 
 std::int64_t MachineUpgradeUtils::AppendUpgrades(MachineUpgradeType type, std::int64_t count) {
-  const std::int64_t updated = SavedCount::Append(CountKey(type), count);
-  const std::int64_t total = SavedCount::Append(kTotalKey, count);
+  const std::int64_t updated = SavedCount::Append(Context::DataHelper(), CountKey(type), count);
+  const std::int64_t total = SavedCount::Append(Context::DataHelper(), kTotalKey, count);
   Messenger::Broadcast(MessengerKeys::MACHINE_UPGRADE_COUNT_CHANGED,
                        Bundle()
                            .Set(MessengerKeys::CHANGED_ITEM, type)

@@ -55,11 +55,13 @@ std::int64_t MineUtils::AppendBigDynamitesAmount(std::int64_t amount, float dela
   return AppendAmount(DYNAMITE_BIG, amount, delay);
 }
 
-std::int64_t MineUtils::GetAmount(MineGameToolType tool) { return SavedCount::Get(StockOf(tool).key); }
+std::int64_t MineUtils::GetAmount(MineGameToolType tool) {
+  return SavedCount::Get(Context::DataHelper(), StockOf(tool).key);
+}
 
 std::int64_t MineUtils::AppendAmount(MineGameToolType tool, std::int64_t amount, float delay) {
   const Stock& stock = StockOf(tool);
-  const std::int64_t total = SavedCount::Append(stock.key, amount);
+  const std::int64_t total = SavedCount::Append(Context::DataHelper(), stock.key, amount);
   Messenger::Broadcast(stock.message, Bundle()
                                           .Set(MessengerKeys::CHANGED_ITEM, tool)
                                           .Set(MessengerKeys::UPDATED_VALUE, total)

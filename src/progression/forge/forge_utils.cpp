@@ -79,7 +79,7 @@ void ForgeUtils::SetCurrentConstructorPart(ConstructorType constructor, Construc
 
 std::int64_t ForgeUtils::GetForgeCreatedPartsCount(ConstructorType type) {
   // A damaged count reads as none made, and takes nothing from the parts made of the other constructors.
-  return SavedCount::Get(CountKey(type));
+  return SavedCount::Get(Context::DataHelper(), CountKey(type));
 }
 
 void ForgeUtils::SetForgeCreatedPartsCount(ConstructorType type, std::int64_t count) {
@@ -87,7 +87,7 @@ void ForgeUtils::SetForgeCreatedPartsCount(ConstructorType type, std::int64_t co
 }
 
 std::int64_t ForgeUtils::AppendCreatedPartsCount(ConstructorType type, std::int64_t count) {
-  return SavedCount::Append(CountKey(type), count);
+  return SavedCount::Append(Context::DataHelper(), CountKey(type), count);
 }
 
 std::int64_t ForgeUtils::GetCompletedCount() {
