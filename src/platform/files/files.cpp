@@ -80,28 +80,43 @@ void RemoveStaleDrafts(const std::filesystem::path& folder, const std::filesyste
   }
 }
 
-bool WriteAndSync(const FileDescriptor& descriptor, std::string_view bytes) {
+bool WriteWhole(const FileDescriptor& descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(descriptor.Get(), bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) return false;
     if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  return fsync(descriptor.Get()) == 0;
+  return true;
+}
+
+/// Opens a regular file, or one that a link leads to unless `flags` hold O_NOFOLLOW; or says in `refusal` why not.
+FileDescriptor OpenRegularFile(const std::filesystem::path& file, int flags, WholeFile& refusal) {
+  // Looked at before it is opened, so that no device is opened; and again once open, for a file swapped meanwhile.
+  struct stat facts {};
+  const bool followsLinks = (flags & O_NOFOLLOW) == 0;
+  const int looked = followsLinks ? stat(file.c_str(), &facts) : lstat(file.c_str(), &facts);
+  if (looked == 0 && !S_ISREG(facts.st_mode)) {
+    refusal = Refusal(WholeFile::Status::NotRegular, std::string(kNotRegular));
+    return FileDescriptor(-1);
+  }
+  FileDescriptor descriptor(open(file.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
+  if (!descriptor || fstat(descriptor.Get(), &facts) != 0) {
+    refusal = RefusalFromErrno();
+    return FileDescriptor(-1);
+  }
+  if (!S_ISREG(facts.st_mode)) {
+    refusal = Refusal(WholeFile::Status::NotRegular, std::string(kNotRegular));
+    return FileDescriptor(-1);
+  }
+  return descriptor;
 }
 
 }  // namespace
 
 WholeFile ReadWholeFile(const std::filesystem::path& file, std::size_t limit) {
-  // Looked at before it is opened, so that no device is opened; and again once open, for a file swapped meanwhile.
-  struct stat facts {};
-  if (stat(file.c_str(), &facts) != 0) return RefusalFromErrno();
-  if (!S_ISREG(facts.st_mode)) return Refusal(WholeFile::Status::NotRegular, std::string(kNotRegular));
-  const FileDescriptor descriptor(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!descriptor) return RefusalFromErrno();
-  if (fstat(descriptor.Get(), &facts) != 0) return RefusalFromErrno();
-  if (!S_ISREG(facts.st_mode)) return Refusal(WholeFile::Status::NotRegular, std::string(kNotRegular));
-
   WholeFile whole;
+  const FileDescriptor descriptor = OpenRegularFile(file, O_RDONLY, whole);
+  if (!descriptor) return whole;
   std::array<char, 16384> chunk;
   while (whole.bytes.size() <= limit) {
     const std::size_t wanted = std::min(chunk.size(), limit - whole.bytes.size() + 1);
@@ -126,7 +141,8 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
   std::filesystem::create_directories(folder, ignored);
   auto [descriptor, draft] = CreateDraft(folder, file);
   // The rename replaces a link in the file's place rather than writing where it leads.
-  const bool written = descriptor && WriteAndSync(descriptor, bytes) && rename(draft.c_str(), file.c_str()) == 0;
+  const bool written = descriptor && WriteWhole(descriptor, bytes) && fsync(descriptor.Get()) == 0 &&
+                       rename(draft.c_str(), file.c_str()) == 0;
   if (!written) {
     const int error = errno;
     if (!draft.empty()) unlink(draft.c_str());
@@ -141,19 +157,10 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
 }
 
 std::optional<std::string> AppendToFile(const std::filesystem::path& file, std::string_view bytes) {
-  // Looked at before it is opened, so that no device is opened; and again once open, for a file swapped meanwhile.
-  struct stat facts {};
-  if (lstat(file.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode)) return std::string(kNotRegular);
-  const FileDescriptor descriptor(
-      open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
-  if (!descriptor) return std::strerror(errno);
-  if (fstat(descriptor.Get(), &facts) != 0) return std::strerror(errno);
-  if (!S_ISREG(facts.st_mode)) return std::string(kNotRegular);
-  while (!bytes.empty()) {
-    const ssize_t written = write(descriptor.Get(), bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) return std::strerror(errno);
-    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
+  WholeFile refusal;
+  const FileDescriptor descriptor = OpenRegularFile(file, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, refusal);
+  if (!descriptor) return refusal.problem;
+  if (!WriteWhole(descriptor, bytes)) return std::strerror(errno);
   return std::nullopt;
 }
 
