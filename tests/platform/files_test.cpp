@@ -108,6 +108,37 @@ TEST(Files, AWriteReplacesALinkAndFollowsNone) {
   }
 }
 
+TEST(Files, ARewriteKeepsThePermissionsOfTheFileItReplaces) {
+  const TempFolder folder;
+  ASSERT_TRUE(WriteFileAtomically(folder / "outside", "outside"));
+  std::filesystem::permissions(folder / "outside", std::filesystem::perms::owner_read);
+  const mode_t mask = umask(027);
+  const struct {
+    const char* name;
+    mode_t mode;
+    mode_t expected;
+  } cases[] = {{"private", 0600, 0600},   {"grouped", 0640, 0640},   {"shared", 0666, 0666},
+               {"read-only", 0400, 0400}, {"set-user", 04700, 0700}, {"new", 0, 0640}};
+  for (const auto& [name, mode, expected] : cases) {
+    const std::filesystem::path file = folder / name;
+    if (mode != 0) {
+      EXPECT_TRUE(WriteFileAtomically(file, "old"));
+      EXPECT_EQ(chmod(file.c_str(), mode), 0) << name;
+    }
+    EXPECT_TRUE(WriteFileAtomically(file, "new")) << name;
+    EXPECT_EQ(ReadFile(file), "new") << name;
+    struct stat facts {};
+    EXPECT_EQ(lstat(file.c_str(), &facts), 0) << name;
+    EXPECT_EQ(facts.st_mode & 07777, expected) << name;
+  }
+  // A link is replaced by a new file, which takes nothing from where the link led.
+  std::filesystem::create_symlink("outside", folder / "link");
+  EXPECT_TRUE(WriteFileAtomically(folder / "link", "new"));
+  umask(mask);
+  EXPECT_EQ(std::filesystem::symlink_status(folder / "link").permissions(), static_cast<std::filesystem::perms>(0640));
+  EXPECT_EQ(ReadFile(folder / "outside"), "outside");
+}
+
 TEST(Files, AWriteClearsTheDraftsOfItsFileThatAKilledWriterLeftLongAgo) {
   const TempFolder folder;
   ASSERT_TRUE(WriteFileAtomically(folder / "data", "old"));

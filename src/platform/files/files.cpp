@@ -24,6 +24,11 @@ constexpr std::string_view kNotRegular = "it is not a regular file";
 constexpr std::string_view kDraftLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr int kDraftSuffixLength = 8;
 constexpr int kDraftAttempts = 100;
+constexpr mode_t kPermissionBits = 0777;
+constexpr mode_t kNewFileMode = 0644;
+// Until it has the permissions of the file it replaces, a draft is its owner's alone, so that nobody whom the old file
+// kept out opens it meanwhile.
+constexpr mode_t kOwnerOnlyMode = 0600;
 // Far longer than any write takes, so that a draft this old is one that a killed game left, not one being written.
 constexpr auto kStaleDraftAge = std::chrono::hours(24);
 
@@ -51,18 +56,26 @@ struct Draft {
 
 // Each writer drafts under a name of its own, so that two games sharing a folder never write into one draft, and
 // creates it exclusively, so that a link planted under that name is never followed.
-Draft CreateDraft(const std::filesystem::path& folder, const std::filesystem::path& file) {
+Draft CreateDraft(const std::filesystem::path& folder, const std::filesystem::path& file, mode_t mode) {
   thread_local std::mt19937_64 chance{std::random_device()()};
   std::uniform_int_distribution<std::size_t> letter(0, kDraftLetters.size() - 1);
   for (int attempt = 0; attempt < kDraftAttempts; ++attempt) {
     std::string name = DraftPrefix(file);
     for (int index = 0; index < kDraftSuffixLength; ++index) name += kDraftLetters[letter(chance)];
     std::filesystem::path draft = folder / name;
-    FileDescriptor descriptor(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    FileDescriptor descriptor(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (descriptor) return {std::move(descriptor), std::move(draft)};
     if (errno != EEXIST) break;
   }
   return {FileDescriptor(-1), {}};
+}
+
+/// The permissions of the regular file in this place; none for a new file, or for a link, a folder or the like, which
+/// the rename replaces without taking anything from it.
+std::optional<mode_t> PermissionsOf(const std::filesystem::path& file) {
+  struct stat facts {};
+  if (lstat(file.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) return std::nullopt;
+  return facts.st_mode & kPermissionBits;
 }
 
 // A game killed while writing leaves its draft behind. Another game sharing the folder may be writing a draft of its
@@ -99,7 +112,7 @@ FileDescriptor OpenRegularFile(const std::filesystem::path& file, int flags, Who
     refusal = Refusal(WholeFile::Status::NotRegular, std::string(kNotRegular));
     return FileDescriptor(-1);
   }
-  FileDescriptor descriptor(open(file.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
+  FileDescriptor descriptor(open(file.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kNewFileMode));
   if (!descriptor || fstat(descriptor.Get(), &facts) != 0) {
     refusal = RefusalFromErrno();
     return FileDescriptor(-1);
@@ -139,10 +152,13 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  auto [descriptor, draft] = CreateDraft(folder, file);
+  const std::optional<mode_t> kept = PermissionsOf(file);
+  auto [descriptor, draft] = CreateDraft(folder, file, kept ? kOwnerOnlyMode : kNewFileMode);
+  bool written = descriptor && WriteWhole(descriptor, bytes);
+  // A disk that keeps no permissions refuses them, and the draft stays its owner's alone.
+  if (written && kept) fchmod(descriptor.Get(), *kept);
   // The rename replaces a link in the file's place rather than writing where it leads.
-  const bool written = descriptor && WriteWhole(descriptor, bytes) && fsync(descriptor.Get()) == 0 &&
-                       rename(draft.c_str(), file.c_str()) == 0;
+  written = written && fsync(descriptor.Get()) == 0 && rename(draft.c_str(), file.c_str()) == 0;
   if (!written) {
     const int error = errno;
     if (!draft.empty()) unlink(draft.c_str());

@@ -33,9 +33,10 @@ WholeFile ReadWholeFile(const std::filesystem::path& file, std::size_t limit = k
 /// and the reason.
 std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size_t limit = kMaxDocumentBytes);
 
-/// Replaces the file by write, sync, rename, so that a crash leaves the old bytes or the new. Creates missing folders,
-/// and removes the file's drafts that a writer killed a day or more before left behind. On failure it logs a warning,
-/// leaves the old file and returns false.
+/// Replaces the file by write, sync, rename, so that a crash leaves the old bytes or the new. The new file keeps the
+/// permissions of the regular file it replaces, which the player may have narrowed; a file new in its place is 0644
+/// less the umask. Creates missing folders, and removes the file's drafts that a writer killed a day or more before
+/// left behind. On failure it logs a warning, leaves the old file and returns false.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 /// Adds the bytes at the end of a regular file, which it creates when missing. A pipe, a folder, a device or a link in
