@@ -227,6 +227,29 @@ TEST(Files, AreReadWholeOnlyWhenRegularAndWithinTheirLimit) {
   EXPECT_THAT(pipe.Opened(), IsEmpty());
 }
 
+TEST(Files, HaveTheirEndReadOnlyWhenARegularFileStandsInTheirPlace) {
+  const TempFolder folder;
+  ASSERT_TRUE(WriteFileAtomically(folder / "four", "1234"));
+  std::filesystem::create_symlink("four", folder / "link");
+  std::filesystem::create_directory(folder / "folder");
+  const PlantedPipes pipe({folder / "pipe"});
+  using enum WholeFile::Status;
+  const struct {
+    const char* name;
+    std::size_t most;
+    WholeFile::Status status;
+    const char* bytes;
+  } cases[] = {{"four", 3, Read, "234"},    {"four", 4, Read, "1234"},   {"four", 9, Read, "1234"},
+               {"four", 0, Read, ""},       {"link", 4, NotRegular, ""}, {"folder", 4, NotRegular, ""},
+               {"pipe", 4, NotRegular, ""}, {"missing", 4, Missing, ""}};
+  for (const auto& [name, most, status, bytes] : cases) {
+    const WholeFile end = ReadFileEnd(folder / name, most);
+    EXPECT_EQ(end.status, status) << name << " up to " << most;
+    EXPECT_EQ(end.bytes, bytes) << name << " up to " << most;
+  }
+  EXPECT_THAT(pipe.Opened(), IsEmpty());
+}
+
 TEST(Md5, KeepsLeadingZeros) { EXPECT_EQ(Md5Hex("a"), "0cc175b9c0f1b6a831c399e269772661"); }
 
 TEST(LockedDataFolder, AdmitsOneGameAtATimeAndLeavesNothingBehind) {

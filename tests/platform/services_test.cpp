@@ -153,7 +153,11 @@ TEST_F(PlatformServicesTest, TheJournalWritesOnlyIntoARegularFileAndSaysOnceWhen
   std::filesystem::create_directory(folder / "folder");
   ASSERT_TRUE(WriteFileAtomically(folder / "outside", "kept\n"));
   std::filesystem::create_symlink("outside", folder / "link");
-  for (const char* name : {"pipe", "folder", "link"}) {
+  std::string full;
+  while (full.size() <= EventJournal::kDefaultCapacity) full += "kept elsewhere\n";
+  ASSERT_TRUE(WriteFileAtomically(folder / "full", full));
+  std::filesystem::create_symlink("full", folder / "link to full");
+  for (const char* name : {"pipe", "folder", "link", "link to full"}) {
     EventJournal journal(folder / name);
     const std::string warnings = WarningsDuring([&] {
       journal.Append("analytics", "sell", {});
@@ -165,6 +169,22 @@ TEST_F(PlatformServicesTest, TheJournalWritesOnlyIntoARegularFileAndSaysOnceWhen
   char byte = 0;
   EXPECT_LE(read(reader.Get(), &byte, 1), 0) << "the pipe was written into";
   EXPECT_EQ(ReadFile(folder / "outside"), "kept\n");
+  EXPECT_EQ(ReadFile(folder / "full"), full);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link to full"));
+}
+
+TEST_F(PlatformServicesTest, AJournalFoundFarPastItsCapacityKeepsItsNewestWholeLines) {
+  const std::string old = std::string(99, 'o') + '\n';
+  const std::string newestOld = "{\"newest\":\"old\"}\n";
+  std::string lines;
+  while (lines.size() <= kMaxDocumentBytes) lines += old;
+  ASSERT_TRUE(WriteFileAtomically(folder / "events", lines + newestOld));
+  EventJournal(folder / "events").Append("analytics", "sell", {});
+  const std::string text = ReadFile(folder / "events").value();
+  EXPECT_THAT(text, testing::StartsWith(old));
+  EXPECT_THAT(text, HasSubstr(newestOld + "{\"time\""));
+  EXPECT_LE(text.size(), EventJournal::kDefaultCapacity / 2 + 100);
+  EXPECT_GE(text.size(), EventJournal::kDefaultCapacity / 2 - old.size());
 }
 
 TEST_F(PlatformServicesTest, OnlyWebAndMailLinksOpen) {

@@ -1,7 +1,10 @@
 #include "platform/analytics/event_journal.h"
 
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
+#include <string_view>
 #include <utility>
 
 #include "engine/base/clock.h"
@@ -19,9 +22,10 @@ void EventJournal::Append(std::string_view channel, std::string_view event, cons
   const Json record = {{"time", Clock::UtcTicks()}, {"channel", channel}, {"event", event}, {"parameters", values}};
   const std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 
-  std::error_code missing;
-  const std::uintmax_t size = std::filesystem::file_size(_file, missing);
-  if (!missing && size + line.size() > _capacity) DropOlderHalf();
+  // Measured in its place: a link is not trimmed, as it is not appended to.
+  struct stat facts {};
+  const bool regular = lstat(_file.c_str(), &facts) == 0 && S_ISREG(facts.st_mode);
+  if (regular && static_cast<std::uintmax_t>(facts.st_size) + line.size() > _capacity) DropOlderHalf();
   const std::optional<std::string> problem = AppendToFile(_file, line);
   // Said once: every event would say it again.
   if (problem && !std::exchange(_warned, true))
@@ -29,10 +33,16 @@ void EventJournal::Append(std::string_view channel, std::string_view event, cons
 }
 
 void EventJournal::DropOlderHalf() {
-  const std::string lines = ReadFile(_file).value_or("");
-  const std::size_t keep = std::min<std::size_t>(lines.size(), _capacity / 2);
-  const std::size_t cut = lines.find('\n', lines.size() - keep);
-  if (!WriteFileAtomically(_file, cut == std::string::npos ? "" : lines.substr(cut + 1))) {
+  const auto keep = static_cast<std::size_t>(_capacity / 2);
+  // The byte before the kept part tells whether that part starts with a whole line.
+  const WholeFile newest = ReadFileEnd(_file, keep + 1);
+  if (newest.status == WholeFile::Status::NotRegular) return;
+  std::string_view lines = newest.bytes;
+  if (lines.size() > keep) {
+    const std::size_t cut = lines.find('\n');
+    lines = cut == std::string_view::npos ? std::string_view() : lines.substr(cut + 1);
+  }
+  if (!WriteFileAtomically(_file, lines)) {
     std::error_code ignored;
     std::filesystem::remove(_file, ignored);
   }

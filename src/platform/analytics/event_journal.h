@@ -8,7 +8,7 @@
 
 namespace Korvane::Gushmore {
 
-/// A file of events, one JSON object to a line. When it is full, the older half is dropped.
+/// A file of events, one JSON object to a line. When it is full, or found larger, only its newest half is kept.
 class EventJournal final {
  public:
   static constexpr std::uintmax_t kDefaultCapacity = 1 << 20;

@@ -124,21 +124,39 @@ FileDescriptor OpenRegularFile(const std::filesystem::path& file, int flags, Who
   return descriptor;
 }
 
+/// Reads on until the end of the file or until `bytes` holds `most`; false on a failure, which errno names.
+bool ReadAtMost(const FileDescriptor& descriptor, std::size_t most, std::string& bytes) {
+  std::array<char, 16384> chunk;
+  while (bytes.size() < most) {
+    const ssize_t count = read(descriptor.Get(), chunk.data(), std::min(chunk.size(), most - bytes.size()));
+    if (count == 0) return true;
+    if (count > 0) bytes.append(chunk.data(), static_cast<std::size_t>(count));
+    if (count < 0 && errno != EINTR) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 WholeFile ReadWholeFile(const std::filesystem::path& file, std::size_t limit) {
   WholeFile whole;
   const FileDescriptor descriptor = OpenRegularFile(file, O_RDONLY, whole);
   if (!descriptor) return whole;
-  std::array<char, 16384> chunk;
-  while (whole.bytes.size() <= limit) {
-    const std::size_t wanted = std::min(chunk.size(), limit - whole.bytes.size() + 1);
-    const ssize_t count = read(descriptor.Get(), chunk.data(), wanted);
-    if (count == 0) return whole;
-    if (count > 0) whole.bytes.append(chunk.data(), static_cast<std::size_t>(count));
-    if (count < 0 && errno != EINTR) return Refusal(WholeFile::Status::Unreadable, std::strerror(errno));
-  }
-  return Refusal(WholeFile::Status::TooLarge, Format("it holds more than {} bytes", limit));
+  if (!ReadAtMost(descriptor, limit + 1, whole.bytes)) return RefusalFromErrno();
+  if (whole.bytes.size() > limit)
+    return Refusal(WholeFile::Status::TooLarge, Format("it holds more than {} bytes", limit));
+  return whole;
+}
+
+WholeFile ReadFileEnd(const std::filesystem::path& file, std::size_t most) {
+  WholeFile end;
+  const FileDescriptor descriptor = OpenRegularFile(file, O_RDONLY | O_NOFOLLOW, end);
+  if (!descriptor) return end;
+  const off_t size = lseek(descriptor.Get(), 0, SEEK_END);
+  const off_t start = size > static_cast<off_t>(most) ? size - static_cast<off_t>(most) : 0;
+  if (size < 0 || lseek(descriptor.Get(), start, SEEK_SET) < 0 || !ReadAtMost(descriptor, most, end.bytes))
+    return RefusalFromErrno();
+  return end;
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size_t limit) {

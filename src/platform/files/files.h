@@ -29,6 +29,10 @@ struct WholeFile {
 /// on a writer that never comes.
 WholeFile ReadWholeFile(const std::filesystem::path& file, std::size_t limit = kMaxDocumentBytes);
 
+/// The last `most` bytes of a regular file, or all of a shorter one, however large the file. Like appending, it neither
+/// opens nor follows a pipe, a folder, a device or a link in the file's place.
+WholeFile ReadFileEnd(const std::filesystem::path& file, std::size_t most);
+
 /// The file's bytes; none when it is missing, or when it cannot be read, which is logged as a warning naming the file
 /// and the reason.
 std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size_t limit = kMaxDocumentBytes);
