@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/analytics/analytics.h"
@@ -20,7 +22,8 @@ class EventJournal final {
   void Append(std::string_view channel, std::string_view event, const AnalyticsParameters& parameters);
 
  private:
-  void DropOlderHalf();
+  /// Why the journal cannot be trimmed, if it cannot.
+  std::optional<std::string> DropOlderHalf();
 
   std::filesystem::path _file;
   std::uintmax_t _capacity;
