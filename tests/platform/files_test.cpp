@@ -22,8 +22,10 @@
 #include "platform/files/data_folder.h"
 #include "platform/files/files.h"
 #include "platform/md5.h"
+#include "platform/platform.h"
 #include "platform/preferences/json_preferences.h"
 #include "platform/settings/settings.h"
+#include "progression/bonuses/bonuses_utils.h"
 #include "support/game_test.h"
 #include "support/logged.h"
 #include "support/planted_pipes.h"
@@ -323,19 +325,30 @@ TEST(JsonPreferences, KeepsEveryTypeApart) {
 
 class PreferencesFileTest : public GameTest {};
 
+constexpr const char* kConsentKey = "GdprService.GDPR:0.0.1";
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
 TEST_F(PreferencesFileTest, AValueTheGameCannotUseIsNamedWithWhatServesInsteadAndKept) {
   struct Case {
     const char* systemLanguage;
     const char* key;
     const char* written;
     const char* warning;
+    bool asksConsent = false;
+    /// What the game writes over it, if anything.
+    const char* rewritten = nullptr;
   };
   Play();
   Quit();
   options.preset.clear();
   const std::filesystem::path file = DataFolder() / "preferences.json";
   const auto sound = nlohmann::json::parse(ReadFile(file).value());
-  for (const auto& [systemLanguage, key, written, warning] :
+  for (const auto& [systemLanguage, key, written, warning, asksConsent, rewritten] :
        {Case{"en", "SoundPlayer_enabled", "false",
              R"("SoundPlayer_enabled" is false, not a whole number from -2147483648)"},
         Case{"en", "MusicPlayer_enabled", R"("off")", R"("MusicPlayer_enabled" is "off", not a whole number from)"},
@@ -345,33 +358,50 @@ TEST_F(PreferencesFileTest, AValueTheGameCannotUseIsNamedWithWhatServesInsteadAn
         Case{"en", "language", R"("xx")", R"("language" is "xx", not one of the game's languages (en, ru); "en" is)"},
         Case{"en", "language", R"("")", R"("language" is "", not one of the game's languages (en, ru); "en" is)"},
         Case{"ru", "language", "42", R"("language" is 42, not one of the game's languages (en, ru); "ru" is used)"},
-        Case{"en", "language", "{}", R"("language" is {}, not one of the game's languages (en, ru); "en" is used)"}}) {
-    SCOPED_TRACE(written);
+        Case{"en", "language", "{}", R"("language" is {}, not one of the game's languages (en, ru); "en" is used)"},
+        Case{"en", "SoundPlayer_enabled", "2", R"("SoundPlayer_enabled" is 2, not 0 or 1; 1 is used instead)"},
+        Case{"en", "MusicPlayer_enabled", "7", R"("MusicPlayer_enabled" is 7, not 0 or 1; 1 is used instead)"},
+        Case{"en", "SoundPlayer_enabled", "-1", R"("SoundPlayer_enabled" is -1, not 0 or 1; 1 is used instead)"},
+        // The flag of a bonus that is not running is cleared at once.
+        Case{"en", "BONUS_ACTIVE_AUTO", "2", R"("BONUS_ACTIVE_AUTO" is 2, not 0 or 1; 0 is used instead)", false, "0"},
+        Case{"en", kConsentKey, "7", R"("GdprService.GDPR:0.0.1" is 7, not 0, 1 or 2; 0 is used instead)", true},
+        Case{"en", kConsentKey, "-1", R"("GdprService.GDPR:0.0.1" is -1, not 0, 1 or 2; 0 is used instead)", true},
+        Case{"en", "sfx_volume", "1000", R"("sfx_volume" is 1000, not a number from -80 to 0; 0.0 is used instead)"},
+        Case{"en", "music_volume", "20", R"("music_volume" is 20, not a number from -80 to 0; 0.0 is used instead)"},
+        Case{"en", "sfx_volume", "1.5", R"("sfx_volume" is 1.5, not a number from -80 to 0; 0.0 is used instead)"},
+        Case{"en", "music_volume", "1e40", R"("music_volume" is 1e+40, not a number from -80 to 0; 0.0 is used)"}}) {
+    SCOPED_TRACE(Concat(key, " ", written));
     auto edited = sound;
     edited[key] = nlohmann::json::parse(written);
     ASSERT_TRUE(WriteFileAtomically(file, edited.dump()));
     options.launch.language = systemLanguage;
-    EXPECT_THAT(WarningsDuring([this] {
-                  Start();
-                  BootInto("home");
-                }),
-                HasSubstr(file.string() + ": " + warning));
+    const std::string warnings = WarningsDuring([&, asks = asksConsent] {
+      Start();
+      if (asks) return UntilDialog("GdprView");
+      BootInto("home");
+    });
+    EXPECT_THAT(warnings, HasSubstr(file.string() + ": " + warning));
+    EXPECT_EQ(Occurrences(warnings, Concat('"', key, "\" is")), 1) << warnings;
     EXPECT_TRUE(Context::SoundPlayer().IsSoundEnabled() && Context::MusicPlayer().IsMusicEnabled());
+    EXPECT_EQ(Platform::Audio().GroupVolume(AudioGroup::Sfx), 0);
+    EXPECT_EQ(Platform::Audio().GroupVolume(AudioGroup::Music), 0);
+    EXPECT_FALSE(BonusesUtils::IsBonusActive(Bonuses::AUTO));
+    EXPECT_EQ(HasDialog("GdprView"), asksConsent);
     EXPECT_EQ(Localization::Language(), systemLanguage);
 
     Preferences::SetInt("written", 1);
     Preferences::Save();
     EXPECT_EQ(nlohmann::json::parse(ReadFile(file).value()).value(key, nlohmann::json()),
-              nlohmann::json::parse(written));
+              nlohmann::json::parse(rewritten == nullptr ? written : rewritten));
     Quit();
   }
 
   // Too large to be kept as a whole number, it still serves where a fraction is wanted.
-  auto loud = sound;
-  loud["sfx_volume"] = 3000000001LL;
-  ASSERT_TRUE(WriteFileAtomically(file, loud.dump()));
-  EXPECT_THAT(WarningsDuring([this] { Start(); }), Not(HasSubstr("sfx_volume")));
-  EXPECT_EQ(Preferences::GetFloat("sfx_volume"), 3000000001.0F);
+  auto large = sound;
+  large["fraction"] = 3000000001LL;
+  ASSERT_TRUE(WriteFileAtomically(file, large.dump()));
+  Start();
+  EXPECT_EQ(WarningsDuring([] { EXPECT_EQ(Preferences::GetFloat("fraction"), 3000000001.0F); }), "");
 }
 
 TEST(JsonPreferences, SetsADamagedFileAside) {

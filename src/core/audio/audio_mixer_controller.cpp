@@ -7,6 +7,10 @@ namespace Korvane::Gushmore {
 
 GUSHMORE_COMPONENT(AudioMixerController);
 
+float AudioMixerController::SavedVolume(const char* key) {
+  return Preferences::GetFloat(key, kFullVolume, kSilence, kFullVolume);
+}
+
 void AudioMixerController::SetMixerGroupVolume(MasterMixerGroup group, float decibels) {
   Platform::Audio().SetGroupVolume(GetMixerGroup(group), decibels);
 }
@@ -25,9 +29,9 @@ AudioGroup AudioMixerController::GetMixerGroup(MasterMixerGroup group) {
 }
 
 void AudioMixerController::Start() {
-  SetMixerGroupVolume(MasterMixerGroup::MUSIC, Preferences::GetFloat(kMusicVolume));
-  SetMixerGroupVolume(MasterMixerGroup::SFX, Preferences::GetFloat(kSfxVolume));
-  SetMixerGroupVolume(MasterMixerGroup::SFXCONST, Preferences::GetFloat(kSfxVolume));
+  SetMixerGroupVolume(MasterMixerGroup::MUSIC, SavedVolume(kMusicVolume));
+  SetMixerGroupVolume(MasterMixerGroup::SFX, SavedVolume(kSfxVolume));
+  SetMixerGroupVolume(MasterMixerGroup::SFXCONST, SavedVolume(kSfxVolume));
 }
 
 }  // namespace Korvane::Gushmore

@@ -15,7 +15,7 @@ constexpr MusicPlayer::Channel kChannels[] = {MusicPlayer::Channel::Music, Music
 GUSHMORE_COMPONENT(MusicPlayer);
 
 void MusicPlayer::Setup() {
-  _musicEnabled = Preferences::GetInt(kEnabledKey, 1) == 1;
+  _musicEnabled = Preferences::GetSwitch(kEnabledKey, true);
   for (const Channel channel : kChannels) _sources[channel] = Platform::Audio().CreateVoice();
   OnComplete();
 }

@@ -18,7 +18,7 @@ constexpr int kVoiceCount = 5;
 GUSHMORE_COMPONENT(SoundPlayer);
 
 void SoundPlayer::Setup() {
-  _soundEnabled = Preferences::GetInt(kEnabledKey, 1) == 1;
+  _soundEnabled = Preferences::GetSwitch(kEnabledKey, true);
   for (int i = 0; i < kVoiceCount; ++i) _sources.push_back({Platform::Audio().CreateVoice(), nullptr});
   OnComplete();
 }

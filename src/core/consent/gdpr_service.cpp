@@ -20,7 +20,7 @@ void GdprService::ShowGdpr(bool remember) {
   }
 }
 
-GdprState GdprService::GetGdprState() const { return static_cast<GdprState>(Preferences::GetInt(_key)); }
+GdprState GdprService::GetGdprState() const { return Preferences::GetEnum(_key, GdprState::WAITING_TO_ACCEPT); }
 
 void GdprService::CallGdpr() {
   _gdprInstance = Template("gdpr/gdpr").Instantiate<GdprView>(_dialogsParent);

@@ -1,11 +1,16 @@
 #include "engine/base/preferences.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <limits>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <system_error>
 #include <type_traits>
+#include <vector>
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -46,6 +51,33 @@ const char* KindOf() {
   return "a text";
 }
 
+// "0 or 1", "0, 1 or 2", or for a longer run of numbers "a whole number from 1 to 13".
+std::string Named(std::span<const int> accepted) {
+  constexpr std::size_t kLongestList = 3;
+  std::vector<int> numbers(accepted.begin(), accepted.end());
+  std::ranges::sort(numbers);
+  if (numbers.size() > kLongestList && numbers.back() - numbers.front() == static_cast<int>(numbers.size()) - 1)
+    return Concat("a whole number from ", numbers.front(), " to ", numbers.back());
+  std::string named;
+  for (std::size_t index = 0; index < numbers.size(); ++index) {
+    if (index > 0) named += index + 1 == numbers.size() ? " or " : ", ";
+    named += ToText(numbers[index]);
+  }
+  return named;
+}
+
+// A whole number in a hand-edited file serves as a fraction too, even one too large to be kept as a whole number.
+std::optional<double> AsNumber(const PreferenceValue& value) {
+  if (const auto* number = std::get_if<int>(&value)) return *number;
+  if (const auto* fraction = std::get_if<float>(&value)) return *fraction;
+  const auto* foreign = std::get_if<ForeignPreference>(&value);
+  if (foreign == nullptr) return std::nullopt;
+  const std::string& written = foreign->written;
+  double number = 0;
+  const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), number);
+  return error == std::errc() && end == written.data() + written.size() ? std::optional(number) : std::nullopt;
+}
+
 template <class T>
 T Get(const std::string& key, const T& fallback) {
   const auto value = Preferences::Find(key);
@@ -64,17 +96,29 @@ void Set(const std::string& key, const PreferenceValue& value) {
 
 int Preferences::GetInt(const std::string& key, int fallback) { return Get(key, fallback); }
 
-// A whole number in a hand-edited file serves as a fraction too, even one too large to be kept as a whole number.
+int Preferences::GetInt(const std::string& key, int fallback, std::span<const int> accepted) {
+  const int number = GetInt(key, fallback);
+  if (std::ranges::find(accepted, number) != accepted.end()) return number;
+  WarnUnusable(key, Named(accepted), fallback);
+  return fallback;
+}
+
+bool Preferences::GetSwitch(const std::string& key, bool fallback) {
+  constexpr int kStates[] = {0, 1};
+  return GetInt(key, fallback ? 1 : 0, kStates) == 1;
+}
+
 float Preferences::GetFloat(const std::string& key, float fallback) {
+  return GetFloat(key, fallback, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
+}
+
+float Preferences::GetFloat(const std::string& key, float fallback, float lowest, float highest) {
   const auto value = Find(key);
-  if (value && std::holds_alternative<int>(*value)) return static_cast<float>(std::get<int>(*value));
-  if (const auto* foreign = value ? std::get_if<ForeignPreference>(&*value) : nullptr) {
-    const std::string& written = foreign->written;
-    float number = 0;
-    const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), number);
-    if (error == std::errc() && end == written.data() + written.size()) return number;
-  }
-  return Get(key, fallback);
+  const auto number = value ? AsNumber(*value) : std::nullopt;
+  if (!number) return Get(key, fallback);
+  if (*number >= lowest && *number <= highest) return static_cast<float>(*number);
+  WarnUnusable(key, Concat("a number from ", lowest, " to ", highest), fallback);
+  return fallback;
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) { return Get(key, fallback); }

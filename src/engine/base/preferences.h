@@ -2,8 +2,12 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
+#include <vector>
+
+#include "engine/base/enum.h"
 
 namespace Korvane::Gushmore {
 
@@ -27,12 +31,21 @@ class PreferenceStore {
   virtual bool Write(const PreferenceValues& values) = 0;
 };
 
-/// Small values that stay on this device. A key that is missing or of another type reads as the fallback; one of
-/// another type is also warned of, once a run.
+/// Small values that stay on this device. A key that is missing or of another type reads as the fallback, and so does
+/// one that its reader does not accept; those are also warned of, once a run.
 class Preferences {
  public:
   static int GetInt(const std::string& key, int fallback = 0);
+  /// One of the numbers that the game keeps under the key.
+  static int GetInt(const std::string& key, int fallback, std::span<const int> accepted);
+  /// A switch, kept as 1 for on and 0 for off.
+  static bool GetSwitch(const std::string& key, bool fallback = false);
+  /// A member of the enumeration, kept as its number.
+  template <NamedEnum E>
+  static E GetEnum(const std::string& key, E fallback, const std::vector<E>& accepted = EnumValues<E>());
   static float GetFloat(const std::string& key, float fallback = 0);
+  /// A number from `lowest` to `highest`.
+  static float GetFloat(const std::string& key, float fallback, float lowest, float highest);
   static std::string GetString(const std::string& key, const std::string& fallback = {});
   static std::optional<PreferenceValue> Find(const std::string& key);
   static bool HasKey(const std::string& key) { return Find(key).has_value(); }
@@ -51,5 +64,12 @@ class Preferences {
   /// Reads the store, which must outlive the game. Without one the values live in memory only.
   static void SetStore(PreferenceStore* store);
 };
+
+template <NamedEnum E>
+E Preferences::GetEnum(const std::string& key, E fallback, const std::vector<E>& accepted) {
+  std::vector<int> numbers;
+  for (const E member : accepted) numbers.push_back(static_cast<int>(member));
+  return static_cast<E>(GetInt(key, static_cast<int>(fallback), numbers));
+}
 
 }  // namespace Korvane::Gushmore

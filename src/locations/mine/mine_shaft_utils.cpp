@@ -1,6 +1,7 @@
 #include "locations/mine/mine_shaft_utils.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/base/format.h"
 #include "engine/base/preferences.h"
@@ -40,10 +41,15 @@ std::string RowKey(int position) { return Concat("row_number_", position); }
 
 std::string SlotKey(int row, int slot) { return Concat("slot_", row, "_", slot); }
 
-// No cell is ever saved as NONE, which nothing can break: a cell that reads so was spoiled, and is dug as earth.
+// No cell is ever saved as NONE, which nothing can break: a cell that is missing or reads as none of the others was
+// spoiled, and is dug as earth.
 GroundType LoadSlot(int row, int slot) {
-  const GroundType ground = EnumFromNumber<GroundType>(Preferences::GetInt(SlotKey(row, slot))).value_or(NONE);
-  return ground == NONE ? REGULAR : ground;
+  static const std::vector<GroundType> kSaved = [] {
+    std::vector<GroundType> grounds = EnumValues<GroundType>();
+    std::erase(grounds, NONE);
+    return grounds;
+  }();
+  return Preferences::GetEnum(SlotKey(row, slot), REGULAR, kSaved);
 }
 
 void SaveSlot(int row, int slot, GroundType ground) {

@@ -96,7 +96,7 @@ std::int64_t BonusesUtils::GetAppliedCount(Bonuses bonus) {
 
 void BonusesUtils::AppendAppliedCount(Bonuses bonus) { Context::DataHelper().AppendLong(AppliedCountKey(bonus), 1); }
 
-bool BonusesUtils::IsBonusActive(Bonuses bonus) { return Preferences::GetInt(ActiveKey(bonus)) == 1; }
+bool BonusesUtils::IsBonusActive(Bonuses bonus) { return Preferences::GetSwitch(ActiveKey(bonus)); }
 
 void BonusesUtils::SetPlayerPrefsBonusActive(Bonuses bonus, bool isActive) {
   Preferences::SetInt(ActiveKey(bonus), isActive ? 1 : 0);

@@ -46,9 +46,9 @@ bool RentSlot::IsOffered() const {
   return !_isGold || PremPurchaseUtils::IsPurchased({PremPurchaseType::VIP, PremPurchaseType::PRO_KIT});
 }
 
-bool RentSlot::IsRented() const { return Preferences::GetInt(EnumName(_keys.rented)) == 1; }
+bool RentSlot::IsRented() const { return Preferences::GetSwitch(EnumName(_keys.rented)); }
 
-bool RentSlot::IsCoolingDown() const { return Preferences::GetInt(EnumName(_keys.coolingDown)) == 1; }
+bool RentSlot::IsCoolingDown() const { return Preferences::GetSwitch(EnumName(_keys.coolingDown)); }
 
 Ticks RentSlot::GetRentEnd() const { return Context::DataHelper().GetLong(EnumName(_keys.rentEnd)); }
 

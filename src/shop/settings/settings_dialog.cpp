@@ -30,15 +30,13 @@ namespace Korvane::Gushmore {
 namespace {
 
 // In decibels.
-constexpr float kFullVolume = 0;
 constexpr float kQuietest = -38;
-constexpr float kSilence = -80;
 
 constexpr float kToastSeconds = 2;
 
 bool IsAudible(float decibels) { return decibels >= kQuietest; }
 
-float Snapped(float decibels) { return IsAudible(decibels) ? decibels : kSilence; }
+float Snapped(float decibels) { return IsAudible(decibels) ? decibels : AudioMixerController::kSilence; }
 
 void NextLanguage() {
   SwitchToNextLanguage();
@@ -93,12 +91,13 @@ void SettingsDialog::Start() {
 }
 
 void SettingsDialog::SetupSound() {
-  const float volume = Preferences::GetFloat(AudioMixerController::kSfxVolume);
+  const float volume = AudioMixerController::SavedVolume(AudioMixerController::kSfxVolume);
   _musicSlider->SetValue(Snapped(volume));
   _musicSlider->OnValueChanged.Add(this, &SettingsDialog::SetVolume);
   _musicToggle->SetIsChecked(IsAudible(volume));
   _musicToggle->OnCheckChanged.Add(this, [this](bool on) {
-    if (on != IsAudible(_musicSlider->Value())) _musicSlider->SetValue(on ? kFullVolume : kSilence);
+    if (on != IsAudible(_musicSlider->Value()))
+      _musicSlider->SetValue(on ? AudioMixerController::kFullVolume : AudioMixerController::kSilence);
   });
 }
 

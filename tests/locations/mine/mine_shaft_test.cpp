@@ -13,12 +13,14 @@
 #include "locations/mine/mine_game_controller.h"
 #include "locations/mine/mine_test.h"
 #include "locations/mine/mine_tresure.h"
+#include "support/logged.h"
 
 namespace Korvane::Gushmore {
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::MatchesRegex;
 
 /// A letter for each `GroundType`, in its order.
@@ -114,9 +116,15 @@ TEST_F(MineShaftTest, ASpoiledCellIsDugAsEarth) {
   LoadScene("home");
   Preferences::SetInt("slot_7_1", 0);
   Preferences::SetInt("slot_7_2", 99);
-  LoadScene("mine");
-  GoDown();
+  const std::string warnings = WarningsDuring([this] {
+    LoadScene("mine");
+    GoDown();
+  });
   EXPECT_EQ(Shaft()[0], "#######");
+  for (const char* spoiled : {R"("slot_7_1" is 0,)", R"("slot_7_2" is 99,)"}) {
+    EXPECT_THAT(warnings, HasSubstr(Concat(spoiled, " not a whole number from 1 to 13; 3 is used instead")));
+  }
+  EXPECT_EQ(std::ranges::count(warnings, '\n'), 2) << warnings;
 }
 
 TEST_F(MineShaftTest, APickCracksStoneThenBreaksItAndIsNotWasted) {
