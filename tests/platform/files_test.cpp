@@ -404,6 +404,28 @@ TEST_F(PreferencesFileTest, AValueTheGameCannotUseIsNamedWithWhatServesInsteadAn
   EXPECT_EQ(WarningsDuring([] { EXPECT_EQ(Preferences::GetFloat("fraction"), 3000000001.0F); }), "");
 }
 
+TEST(JsonPreferences, AKeyWrittenTwiceIsNamedWhereItStandsAndTheLastIsKept) {
+  const TempFolder folder;
+  struct Case {
+    const char* text;
+    const char* warning;
+    PreferenceValues kept;
+  };
+  for (const auto& [text, warning, kept] : {Case{"{\"a\": 1,\n\"b\": 2,\n\"a\": \"x\"}",
+                                                 "p.json:3: \"a\" is written twice; the last one is used",
+                                                 {{"a", std::string("x")}, {"b", 2}}},
+                                            Case{"{\"a\": {\"b\": 1,\n\"b\": 2}}",
+                                                 "p.json:2: \"b\" is written twice; the last one is used",
+                                                 {{"a", ForeignPreference{R"({"b":2})"}}}}}) {
+    ASSERT_TRUE(WriteFileAtomically(folder / "p.json", text));
+    PreferenceValues values;
+    const std::string warnings = WarningsDuring([&] { values = JsonPreferences(folder / "p.json").Read(); });
+    EXPECT_THAT(warnings, HasSubstr(warning)) << text;
+    EXPECT_EQ(std::ranges::count(warnings, '\n'), 1) << warnings;
+    EXPECT_EQ(values, kept) << text;
+  }
+}
+
 TEST(JsonPreferences, SetsADamagedFileAside) {
   const TempFolder folder;
   for (const char* damaged : {"{\"a\": 1", "[1]", ""}) {

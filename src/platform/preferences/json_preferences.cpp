@@ -10,6 +10,7 @@
 
 #include "engine/base/log.h"
 #include "platform/files/files.h"
+#include "platform/settings/json_keys.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -74,6 +75,11 @@ PreferenceValues JsonPreferences::Read() {
     Log::Warning("{} is damaged ({}); it is kept as {} and the defaults are used", _file.string(), problem, aside);
     std::filesystem::rename(_file, aside, ignored);
     return {};
+  }
+  // The parser keeps the last of a repeated key, inside a kept value too, and the next write loses the others.
+  for (const JsonKey& key : KeysOf(whole.bytes, kDeepestKept + 1)) {
+    if (key.repeated)
+      Log::Warning("{}:{}: \"{}\" is written twice; the last one is used", _file.string(), key.line, key.name);
   }
   PreferenceValues values;
   // What the game cannot use is kept too, so that the player's own words are not lost at the next write.

@@ -13,7 +13,8 @@ class JsonPreferences final : public PreferenceStore {
  public:
   explicit JsonPreferences(std::filesystem::path file) : _file(std::move(file)) {}
 
-  /// A damaged file is set aside under the ending ".damaged" and reads as empty.
+  /// A damaged file is set aside under the ending ".damaged" and reads as empty. Of a key written twice, which is
+  /// warned of, the last counts.
   PreferenceValues Read() override;
   bool Write(const PreferenceValues& values) override;
   std::string Name() const override { return _file.string(); }
