@@ -6,13 +6,13 @@
 #include <istream>
 #include <map>
 #include <ostream>
-#include <type_traits>
 
 #include "core/boot/context.h"
 #include "engine/base/log.h"
 #include "engine/base/preferences.h"
 #include "engine/base/strings.h"
 #include "engine/scene/scenes.h"
+#include "platform/preferences/json_preferences.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -55,19 +55,6 @@ Json ToJson(const Rect& rect) {
 template <class... Types>
 Json ToJson(const std::variant<Types...>& value) {
   return std::visit([](const auto& held) { return Json(held); }, value);
-}
-
-// A value of a kind that the game never stores is shown as it was written.
-Json ToJson(const PreferenceValue& value) {
-  return std::visit(
-      [](const auto& held) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(held)>, ForeignPreference>) {
-          return Json::parse(held.written, nullptr, /*allow_exceptions=*/false);
-        } else {
-          return Json(held);
-        }
-      },
-      value);
 }
 
 void Look(Driver& driver, const Arguments&, Json& answer) {
@@ -124,7 +111,7 @@ void Get(Driver&, const Arguments& arguments, Json& answer) {
   answer["double"] = saved(SaveTable::HashedDouble);
   answer["string"] = saved(SaveTable::HashedString);
   const auto preference = Preferences::Find(key);
-  answer["preference"] = preference ? ToJson(*preference) : Json();
+  answer["preference"] = preference ? Json(ToJson(*preference)) : Json();
 }
 
 void Until(Driver& driver, const Arguments& arguments, Json&) {

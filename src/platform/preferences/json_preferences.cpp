@@ -48,6 +48,8 @@ PreferenceValue ToValue(const nlohmann::json& value) {
   return AsWritten(value);
 }
 
+}  // namespace
+
 nlohmann::json ToJson(const PreferenceValue& value) {
   return std::visit(
       [](const auto& held) {
@@ -59,8 +61,6 @@ nlohmann::json ToJson(const PreferenceValue& value) {
       },
       value);
 }
-
-}  // namespace
 
 PreferenceValues JsonPreferences::Read() {
   const WholeFile whole = ReadWholeFile(_file);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -7,6 +9,9 @@
 #include "engine/base/preferences.h"
 
 namespace Korvane::Gushmore {
+
+/// The value as JSON; one of a kind that the game never stores is given as it was written.
+nlohmann::json ToJson(const PreferenceValue& value);
 
 /// Preferences in a file that holds one flat JSON object.
 class JsonPreferences final : public PreferenceStore {
