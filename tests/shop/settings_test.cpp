@@ -8,6 +8,7 @@
 
 #include "core/boot/context.h"
 #include "core/boot/rate_dialog_timer.h"
+#include "core/cloud/saving_helper.h"
 #include "core/save/abstract_data_helper.h"
 #include "core/sessions/game_state_utils.h"
 #include "core/wallet/counter_manager.h"
@@ -82,6 +83,8 @@ TEST_F(SettingsTest, TheCloudBringsBackWhatWasSaved) {
   Wait(3);
   const double saved = Rubies();
   Tap("saveButton");
+  ASSERT_TRUE(Context::SavingHelper().InAction());
+  EXPECT_EQ(GameStateUtils::GetSaveTime(), 0) << "the date came before the copy was made";
   Wait(0.5);
   EXPECT_TRUE(Shows("Your game is saved"));
   EXPECT_TRUE(TextOf("lastSaveDate").starts_with("6/1/2030 14:00:"));
@@ -114,19 +117,23 @@ TEST_F(SettingsTest, ABrokenCloudLiftsTheOverlayAndSaysSo) {
 TEST_F(SettingsTest, ACloudSaveThatFailsLeavesTheDateOfTheLastOneMade) {
   UseSettings(R"({"cloud_dir": "/dev/null/cloud"})");
   Play();
-  const auto failToSave = [this] {
+  // A game that quits while the copy is being made must not keep the date of a save that was never made.
+  const auto failToSave = [this](Ticks lastMade) {
     OpenSettings();
     Tap("saveButton");
+    ASSERT_TRUE(Context::SavingHelper().InAction());
+    EXPECT_EQ(GameStateUtils::GetSaveTime(), lastMade);
     Wait(0.5);
     EXPECT_TRUE(Shows("could not be saved"));
     Wait(3);
   };
-  failToSave();
+  failToSave(0);
   EXPECT_EQ(TextOf("lastSaveDate"), "Not saved yet");
   EXPECT_EQ(GameStateUtils::GetSaveTime(), 0);
   Tap("close");
-  GameStateUtils::SetSaveTime(DateTime{2030, 5, 1, 10, 0, 0}.ToTicks());
-  failToSave();
+  const Ticks lastMade = DateTime{2030, 5, 1, 10, 0, 0}.ToTicks();
+  GameStateUtils::SetSaveTime(lastMade);
+  failToSave(lastMade);
   EXPECT_EQ(TextOf("lastSaveDate"), "5/1/2030 10:00:00");
   Restart();
   OpenSettings();

@@ -4,6 +4,7 @@
 
 #include "core/boot/gushmore_context.h"
 #include "core/cloud/cloud_document.h"
+#include "core/sessions/game_state_utils.h"
 #include "engine/scene/scenes.h"
 #include "platform/platform.h"
 
@@ -26,8 +27,16 @@ void SavingHelper::SaveGame(Callback<bool> completedHandler) {
     completedHandler(false);
     return;
   }
-  Platform::Cloud().SetString(kDataKey, CloudDocument::Write(Context::DataHelper().GetData(), Clock::UtcTicks()));
-  Synchronize(std::move(completedHandler));
+  // The copy carries its date, and the saved game takes it only once the copy is made: a failure, or quitting
+  // meanwhile, must not leave the date of a save that was never made.
+  const Ticks saveTime = Clock::UtcTicks();
+  SaveData data = Context::DataHelper().GetData();
+  GameStateUtils::SetSaveTime(data, saveTime);
+  Platform::Cloud().SetString(kDataKey, CloudDocument::Write(data, saveTime));
+  Synchronize({this, [saveTime, completedHandler](bool success) {
+                 if (success) GameStateUtils::SetSaveTime(saveTime);
+                 completedHandler(success);
+               }});
 }
 
 void SavingHelper::LoadCloudData(Callback<const SaveData&> completedHandler) {

@@ -1,5 +1,8 @@
 #include "core/sessions/game_state_utils.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "core/boot/context.h"
 #include "locations/table/location_utils.h"
 
@@ -19,8 +22,18 @@ std::int64_t GameStateUtils::GetBankSalesCount() { return Context::DataHelper().
 void GameStateUtils::AppendSalesCount() { Context::DataHelper().AppendLong(kBankSales, 1); }
 
 Ticks GameStateUtils::GetSaveTime() { return Context::DataHelper().GetLong(kLastSave); }
-void GameStateUtils::SetSaveTime() { SetSaveTime(Clock::UtcTicks()); }
 void GameStateUtils::SetSaveTime(Ticks time) { Context::DataHelper().SetLong(kLastSave, time); }
+
+void GameStateUtils::SetSaveTime(SaveData& data, Ticks time) {
+  SaveRecord record{SaveTable::HashedLong, kLastSave, time, RowHash(kLastSave, time)};
+  const auto key = [](const SaveRecord& row) { return std::tie(row.table, row.prefName); };
+  const auto place = std::ranges::lower_bound(data, key(record), {}, key);
+  if (place != data.end() && key(*place) == key(record)) {
+    *place = std::move(record);
+  } else {
+    data.insert(place, std::move(record));
+  }
+}
 
 bool GameStateUtils::IsOldPlayer() { return LocationUtils::GetVisitsCount(LocationType::DESERT) > 0; }
 

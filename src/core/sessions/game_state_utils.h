@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/save/save_data.h"
 #include "engine/base/clock.h"
 
 namespace Korvane::Gushmore {
@@ -15,8 +16,9 @@ class GameStateUtils final {
   static void AppendSalesCount();
   /// UTC.
   static Ticks GetSaveTime();
-  static void SetSaveTime();
   static void SetSaveTime(Ticks time);
+  /// The same in a copy of the saved game's rows.
+  static void SetSaveTime(SaveData& data, Ticks time);
   /// The player has been to the desert.
   static bool IsOldPlayer();
 };

@@ -151,14 +151,9 @@ void SettingsDialog::ShowSaveTime() {
 }
 
 void SettingsDialog::SaveToCloud() {
-  // First, so that the copy holds its own date. A save that fails must not show as made.
-  const Ticks replaced = GameStateUtils::GetSaveTime();
-  GameStateUtils::SetSaveTime();
-  ShowSaveTime();
   Dialogs().ShowProgress();
-  Context::SavingHelper().SaveGame({&Dialogs(), [dialog = Ref<SettingsDialog>(this), replaced](bool success) {
-                                      if (!success) GameStateUtils::SetSaveTime(replaced);
-                                      if (!success && dialog) dialog->ShowSaveTime();
+  Context::SavingHelper().SaveGame({&Dialogs(), [dialog = Ref<SettingsDialog>(this)](bool success) {
+                                      if (dialog) dialog->ShowSaveTime();
                                       OnSaved(success);
                                     }});
 }
