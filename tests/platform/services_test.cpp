@@ -96,6 +96,8 @@ TEST_F(PlatformServicesTest, CloudDirStartsInTheHomeFolderOrInTheDataFolder) {
   } cases[] = {
       {"cloud", "/home/p", "/data/cloud"},
       {"~/sync/gushmore", "/home/p", "/home/p/sync/gushmore"},
+      {"~", "/home/p", "/home/p"},
+      {"~", nullptr, ""},
       {"sync/~/x", "/home/p", "/data/sync/~/x"},
       {"~sync", "/home/p", "/data/~sync"},
       {"/media/drive/gushmore", "/home/p", "/media/drive/gushmore"},
@@ -117,6 +119,20 @@ TEST_F(PlatformServicesTest, ACloudDirOnAMissingDriveIsNeverMadeAndTheLogSaysWhy
       EXPECT_THAT(log, testing::AllOf(HasSubstr("cloud_dir"), HasSubstr(cloudDir.parent_path().string()))) << cloudDir;
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "drive"));
+  }
+}
+
+TEST_F(PlatformServicesTest, ACloudDirOfSpacesAloneIsNamedAtStartAndAtEachFailedSave) {
+  std::filesystem::create_directory(folder / "sync");
+  for (const char* cloudDir : {" ", "   ", "sync/  "}) {
+    SCOPED_TRACE(Concat('"', cloudDir, '"'));
+    std::optional<FolderCloud> cloud;
+    const std::string atStart =
+        WarningsDuring([&] { cloud.emplace(FolderCloud::FolderOf(cloudDir, folder.Path(), "/home/p"), queue); });
+    cloud->SetString("data", "save");
+    const std::string atSave = WarningsDuring([&] { EXPECT_FALSE(Synchronize(*cloud)); });
+    for (const std::string& log : {atStart, atSave}) EXPECT_THAT(log, HasSubstr("spaces alone"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / cloudDir));
   }
 }
 

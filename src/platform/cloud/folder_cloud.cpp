@@ -8,7 +8,12 @@
 namespace Korvane::Gushmore {
 namespace {
 
+constexpr std::string_view kHome = "~";
 constexpr std::string_view kHomePrefix = "~/";
+
+bool IsSpacesAlone(const std::string& name) {
+  return !name.empty() && name.find_first_not_of(' ') == std::string::npos;
+}
 
 }  // namespace
 
@@ -21,9 +26,10 @@ FolderCloud::FolderCloud(std::filesystem::path folder, FrameQueue& queue)
 
 std::filesystem::path FolderCloud::FolderOf(std::string_view cloudDir, const std::filesystem::path& dataFolder,
                                             const char* home) {
-  if (!cloudDir.starts_with(kHomePrefix)) return dataFolder / cloudDir;
+  if (cloudDir != kHome && !cloudDir.starts_with(kHomePrefix)) return dataFolder / cloudDir;
   if (home == nullptr || home[0] != '/') return {};
-  return std::filesystem::path(home) / cloudDir.substr(kHomePrefix.size());
+  const std::filesystem::path homeFolder(home);
+  return cloudDir == kHome ? homeFolder : homeFolder / cloudDir.substr(kHomePrefix.size());
 }
 
 void FolderCloud::SetString(const std::string& key, std::string text) { _unsent[key] = std::move(text); }
@@ -38,7 +44,11 @@ void FolderCloud::Synchronize(std::function<void(bool)> done) {
 }
 
 std::optional<std::string> FolderCloud::WhyUnusable() const {
-  if (_folder.empty()) return "cloud_dir starts with ~/, and HOME names no home folder";
+  if (_folder.empty()) return "cloud_dir starts with ~, and HOME names no home folder";
+  // Most likely a slip of the keyboard, and a folder that nobody would find.
+  if (IsSpacesAlone(_folder.filename())) {
+    return Format("cloud_dir is \"{}\", and spaces alone name no folder", _folder.string());
+  }
   std::error_code error;
   if (!std::filesystem::is_directory(_folder.parent_path(), error)) {
     return Format("cloud_dir is {}, and there is no folder {}", _folder.string(), _folder.parent_path().string());

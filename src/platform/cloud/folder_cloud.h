@@ -18,8 +18,9 @@ class FolderCloud final : public CloudStorage {
   /// Warns at once when the folder could not be made.
   FolderCloud(std::filesystem::path folder, FrameQueue& queue);
 
-  /// Where the setting `cloud_dir` leads: a leading "~/" is the home folder named by `home` (the HOME variable, or
-  /// null), and a relative path lies in the data folder. Empty when it starts in a home folder that there is none.
+  /// Where the setting `cloud_dir` leads: "~" and a leading "~/" are the home folder named by `home` (the HOME
+  /// variable, or null), and a relative path is taken from the data folder. Empty when it starts in a home folder that
+  /// there is none.
   static std::filesystem::path FolderOf(std::string_view cloudDir, const std::filesystem::path& dataFolder,
                                         const char* home);
 
