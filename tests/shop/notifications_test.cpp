@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -218,8 +221,50 @@ TEST_F(NotificationsTest, AFileOfFarMoreRemindersThanTheGameSchedulesIsRefused) 
   EXPECT_EQ(ids.size(), 1000U);
   EXPECT_FALSE(ids.contains(std::nullopt));
 
+  // Nor are those kept from before taken for the file's.
+  Context::NotificationService().CancelAllNotifications();
   EXPECT_THAT(returnTo(1001), testing::ContainsRegex("notifications.bin.*1001 reminders"));
   EXPECT_TRUE(Context::NotificationService().PendingNotifications().empty());
+}
+
+TEST_F(NotificationsTest, AFileTheGameCannotReadIsKeptAsFoundAndTheRemindersInMemory) {
+  Play();
+  NotificationService& service = Context::NotificationService();
+  const std::filesystem::path file = DataFolder() / NotificationService::kDefaultFilename;
+  const std::string damaged = "\1\xff\xff\xff\xff"s;
+  const std::map<std::string, std::function<void()>> kinds = {
+      {"a pipe", [&] { mkfifo(file.c_str(), S_IRUSR | S_IWUSR); }},
+      {"a folder", [&] { std::filesystem::create_directory(file); }},
+      {"a link to a device", [&] { std::filesystem::create_symlink("/dev/null", file); }},
+      {"a link to nothing", [&] { std::filesystem::create_symlink(DataFolder() / "nothing", file); }},
+      {"a damaged file", [&] { ASSERT_TRUE(WriteFileAtomically(file, damaged)); }},
+  };
+  for (const auto& [kind, plant] : kinds) {
+    SCOPED_TRACE(kind);
+    Engine::SetFocused(false);
+    std::filesystem::remove(file);
+    plant();
+    const auto found = std::filesystem::symlink_status(file).type();
+    Engine::SetFocused(true);
+    service.SendNotification("kept", "", Clock::LocalTicks() + kTicksPerHour, 1, true);
+
+    const std::string told = WarningsDuring([] { Engine::SetFocused(false); });
+    EXPECT_THAT(told, testing::HasSubstr(file.string() + " is left as found"));
+    ASSERT_EQ(Scheduled().size(), 1U);
+    EXPECT_EQ(Scheduled()[0].title, "kept");
+    Engine::SetFocused(true);
+    ASSERT_EQ(service.PendingNotifications().size(), 1U);
+    EXPECT_EQ(service.PendingNotifications()[0].notification.title, "kept");
+    EXPECT_THAT(WarningsDuring([] { Engine::SetFocused(false); }), testing::Not(testing::HasSubstr("left as found")));
+
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), found);
+    if (kind == "a damaged file") {
+      EXPECT_EQ(ReadFile(file), damaged);
+    }
+    std::filesystem::remove_all(file);
+    Engine::SetFocused(true);
+    service.CancelAllNotifications();
+  }
 }
 
 TEST_F(NotificationsTest, TheFileKeepsItsFormatAndADamagedOneIsNoList) {

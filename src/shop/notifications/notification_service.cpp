@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
+#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/content/registry.h"
 #include "platform/device/device.h"
@@ -143,7 +145,11 @@ void NotificationService::OnForegrounding() {
   if (clears && !Has(OperatingMode::RescheduleAfterClearing)) return;
 
   auto stored = NotificationFile::Read(File());
-  if (!stored) return;
+  std::error_code ignored;
+  _fileRefused =
+      !stored && std::filesystem::symlink_status(File(), ignored).type() != std::filesystem::file_type::not_found;
+  if (!_fileRefused) _toldFileRefused = false;
+  if (!stored) stored = _kept;
   for (LocalNotification& notification : *stored) {
     if (notification.deliveryTime <= Clock::LocalTicks()) continue;
     if (clears) {
@@ -163,7 +169,13 @@ void NotificationService::OnBackgrounding() {
         !Has(OperatingMode::ClearOnForegrounding) || (reschedule && Has(OperatingMode::RescheduleAfterClearing));
     if (notification.scheduled && outlastsReturn) kept.push_back(notification);
   }
-  NotificationFile::Write(File(), kept);
+  // What stands in the file's place may be the player's, and the reminders are only what the game makes again.
+  if (!_fileRefused) {
+    NotificationFile::Write(File(), kept);
+  } else if (!std::exchange(_toldFileRefused, true)) {
+    Log::Warning("{0} is left as found, so the reminders are kept only while the game runs", File().string());
+  }
+  _kept = std::move(kept);
 }
 
 void NotificationService::HandOverQueue() {

@@ -74,6 +74,11 @@ class NotificationService final : public BootComponent<NotificationService> {
   bool _inForeground = true;
   std::string _defaultChannelId;
   std::vector<QueuedNotification> _pending;
+  /// What was last kept across a return, for when the file cannot be read.
+  std::vector<LocalNotification> _kept;
+  /// Something the game cannot read stands in the file's place, and is not to be replaced.
+  bool _fileRefused = false;
+  bool _toldFileRefused = false;
   std::uint64_t _idSeed = 0;
 };
 
