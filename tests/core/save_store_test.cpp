@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -14,6 +12,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "platform/files/files.h"
+#include "support/failing_writes.h"
 #include "support/sqlite_file.h"
 #include "support/temp_folder.h"
 
@@ -140,26 +139,34 @@ TEST_F(SaveStoreTest, ABatchThatFindsTheFileLockedIsKeptInOrder) {
 }
 
 TEST_F(SaveStoreTest, AFullDiskLosesNothingOnceItClears) {
-  Open();
-  store->SetLong("before", 1);
-  store->Data().Flush();
-
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit full{0, usual.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full);
-  for (int frame = 0; frame < 5; ++frame) {
-    store->AppendLong("during", 1);
+  const struct {
+    const char* what;
+    WriteFault fault;
+    WriteFailure failure;
+  } cases[] = {
+      {"a full disk", WriteFault::NoSpace, {WriteFailure::Cause::DiskFull, "database or disk is full"}},
+      {"a file-size limit", WriteFault::FileTooLarge, {WriteFailure::Cause::DiskError, "disk I/O error"}},
+  };
+  for (const auto& [what, fault, failure] : cases) {
+    SCOPED_TRACE(what);
+    std::filesystem::remove(file);
+    Open();
+    store->SetLong("before", 1);
     store->Data().Flush();
-  }
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, handler);
-  ASSERT_EQ(StoredLongs(), "before=1");
-  EXPECT_EQ(store->Data().TakeFailureNotice(), (WriteFailure{WriteFailure::Cause::DiskError, "disk I/O error"}));
+    {
+      const FailingWrites refused(fault);
+      for (int frame = 0; frame < 5; ++frame) {
+        store->AppendLong("during", 1);
+        store->Data().Flush();
+      }
+    }
+    ASSERT_EQ(StoredLongs(), "before=1");
+    EXPECT_EQ(store->Data().TakeFailureNotice(), failure);
 
-  store->Data().Flush();
-  EXPECT_EQ(StoredLongs(), "before=1 during=5");
+    store->Data().Flush();
+    EXPECT_EQ(StoredLongs(), "before=1 during=5");
+    store.reset();
+  }
 }
 
 TEST_F(SaveStoreTest, TheWriterKeepsUpWithFlushesClearsAndALock) {
@@ -215,26 +222,6 @@ TEST_F(SaveStoreTest, ADamagedFileIsNamedAndLeftAlone) {
     EXPECT_EQ(ReadFile(file), damaged);
   }
 }
-
-/// Every write that may make a file longer fails, as on a full disk, while it lives.
-class FullDisk final {
- public:
-  FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &_usual);
-    const rlimit full{0, _usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &_usual);
-    std::signal(SIGXFSZ, _handler);
-  }
-
- private:
-  rlimit _usual{};
-  void (*_handler)(int);
-};
 
 TEST_F(SaveStoreTest, WhatIsNoFileInPlaceOfTheSaveOrBesideItIsRefusedByName) {
   LeaveSave(false);
@@ -303,19 +290,26 @@ TEST_F(SaveStoreTest, ASaveThatCannotBeReadOrWrittenIsRefusedWithSqlitesReasonAn
   const struct {
     const char* what;
     std::function<void()> spoil;
+    std::optional<WriteFault> fault;
     const char* reason;
+    /// Where it differs when a killed game left its log.
+    const char* reasonWithLog = nullptr;
   } cases[] = {
-      {"a damaged page", [this] { SpoilTable("HashedString"); }, "database disk image is malformed"},
+      {"a damaged page", [this] { SpoilTable("HashedString"); }, {}, "database disk image is malformed"},
       // Byte 18 of the header: a file that only a later version of SQLite may write.
       {"a later version's file",
        [this] { std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).seekp(18).put('\x03'); },
+       {},
        "attempt to write a readonly database"},
-      {"a full disk", nullptr, "disk I/O error"},
-      {"another program's lock", nullptr, "database is locked"},
+      // Without a log, its index must be made first, and SQLite calls an index it cannot make a disk error.
+      {"a full disk", nullptr, WriteFault::NoSpace, "disk I/O error", "database or disk is full"},
+      {"a file-size limit", nullptr, WriteFault::FileTooLarge, "disk I/O error"},
+      {"another program's lock", nullptr, {}, "database is locked"},
   };
-  for (const auto& [what, spoil, reason] : cases) {
+  for (const auto& [what, spoil, fault, usualReason, reasonWithLog] : cases) {
     for (const bool killed : {false, true}) {
       SCOPED_TRACE(Concat(what, killed ? ", with a log" : ""));
+      const std::string reason = killed && reasonWithLog ? reasonWithLog : usualReason;
       LeaveSave(killed);
       if (spoil) spoil();
       std::optional<SqliteFile> other;
@@ -327,11 +321,11 @@ TEST_F(SaveStoreTest, ASaveThatCannotBeReadOrWrittenIsRefusedWithSqlitesReasonAn
       if (killed) {
         ASSERT_TRUE(found[1]) << "the killed game left no log";
       }
-      std::optional<FullDisk> full;
-      if (reason == std::string_view("disk I/O error")) full.emplace();
+      std::optional<FailingWrites> refused;
+      if (fault) refused.emplace(*fault);
       EXPECT_THAT([this] { Open(); }, testing::ThrowsMessage<StartupError>(testing::AllOf(
                                           testing::HasSubstr(file.string()), testing::HasSubstr(reason))));
-      full.reset();
+      refused.reset();
       EXPECT_TRUE(Files() == found) << "the refused save, its log or its index was changed";
     }
   }

@@ -1,12 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -26,6 +24,7 @@
 #include "platform/preferences/json_preferences.h"
 #include "platform/settings/settings.h"
 #include "progression/bonuses/bonuses_utils.h"
+#include "support/failing_writes.h"
 #include "support/game_test.h"
 #include "support/logged.h"
 #include "support/planted_pipes.h"
@@ -42,27 +41,6 @@ using testing::Not;
 using testing::ThrowsMessage;
 using testing::UnorderedElementsAre;
 
-/// Lets this process write files of at most a given size, as a full disk would.
-class FileSizeLimit final {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &_old);
-    const rlimit limit{.rlim_cur = bytes, .rlim_max = _old.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &_old);
-    signal(SIGXFSZ, _handler);
-  }
-
- private:
-  rlimit _old{};
-  // Past the limit a write fails with EFBIG instead of ending the process.
-  void (*_handler)(int) = signal(SIGXFSZ, SIG_IGN);
-};
-
 std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
@@ -75,7 +53,7 @@ TEST(Files, AFailedWriteKeepsTheOldBytesAndSaysWhy) {
   ASSERT_TRUE(WriteFileAtomically(folder / "deep/file", bytes));
   {
     // Larger than the draft may grow, and than the captured log needs.
-    const FileSizeLimit limit(1 << 16);
+    const FailingWrites limit(WriteFault::FileTooLarge, 1 << 16);
     EXPECT_THAT(
         WarningsDuring([&] { EXPECT_FALSE(WriteFileAtomically(folder / "deep/file", std::string(1 << 17, 'n'))); }),
         HasSubstr("Cannot write " + (folder / "deep/file").string() + ": File too large"));

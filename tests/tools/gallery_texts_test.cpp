@@ -156,6 +156,11 @@ TEST_F(GalleryTextsTest, TheBoughtKitStillSaysWhatItGivesAtFullStrength) {
   for (const Seen& text : seen) EXPECT_EQ(text.color.a, 1) << text.path << ": " << text.text;
 }
 
+TEST_F(GalleryTextsTest, TheNoticeThatProgressIsNotSavedNamesTheFullDisk) {
+  Open("saved_game_not_saved");
+  EXPECT_TRUE(Shows("Your progress is not being saved: the disk is full."));
+}
+
 /// The HUD's counters over a screen with a dialog.
 class CountersOverDialogsTest : public GalleryTextsTest, public testing::WithParamInterface<const char*> {};
 
