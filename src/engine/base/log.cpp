@@ -3,6 +3,7 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_set>
 #include <utility>
@@ -46,34 +47,51 @@ spdlog::level::level_enum Translate(Level level) {
   return level == Level::Warning ? spdlog::level::warn : spdlog::level::info;
 }
 
+bool IsControl(char letter) {
+  const auto byte = static_cast<unsigned char>(letter);
+  return byte < kFirstPrintable || byte == kDelete;
+}
+
+void AppendEscaped(std::string& text, char letter) {
+  const auto byte = static_cast<unsigned char>(letter);
+  if (letter == '\n') {
+    text += "\\n";
+  } else if (letter == '\r') {
+    text += "\\r";
+  } else if (letter == '\t') {
+    text += "\\t";
+  } else if (IsControl(letter)) {
+    text.append("\\x").append(1, kHexDigits[byte >> 4U]).append(1, kHexDigits[byte & 0xFU]);
+  } else {
+    text += letter;
+  }
+}
+
+// Whatever a message quotes without `Quoted` still cannot begin a line of its own.
+std::string OnOneLine(const std::string& message) {
+  if (std::ranges::none_of(message, IsControl)) return message;
+  std::string line;
+  for (const char letter : message) AppendEscaped(line, letter);
+  return line;
+}
+
 }  // namespace
 
 void Write(Level level, const std::string& message) {
   Journal& journal = GetJournal();
   if (journal.IsRepeated(level, message)) return;
-  journal.logger.log(Translate(level), spdlog::string_view_t(message));
+  const std::string line = OnOneLine(message);
+  journal.logger.log(Translate(level), spdlog::string_view_t(line));
   if (level != Level::Error) return;
   const std::scoped_lock lock(journal.mutex);
-  if (journal.errors.size() < kMostKeptErrors) journal.errors.push_back(message);
+  if (journal.errors.size() < kMostKeptErrors) journal.errors.push_back(line);
 }
 
 std::string Quoted(std::string_view value) {
   std::string quoted = "\"";
   for (const char letter : Shortened(value, kLongestQuoted)) {
-    const auto byte = static_cast<unsigned char>(letter);
-    if (letter == '"' || letter == '\\') {
-      quoted.append(1, '\\').append(1, letter);
-    } else if (letter == '\n') {
-      quoted += "\\n";
-    } else if (letter == '\r') {
-      quoted += "\\r";
-    } else if (letter == '\t') {
-      quoted += "\\t";
-    } else if (byte < kFirstPrintable || byte == kDelete) {
-      quoted.append("\\x").append(1, kHexDigits[byte >> 4U]).append(1, kHexDigits[byte & 0xFU]);
-    } else {
-      quoted += letter;
-    }
+    if (letter == '"' || letter == '\\') quoted += '\\';
+    AppendEscaped(quoted, letter);
   }
   return quoted + "\"";
 }

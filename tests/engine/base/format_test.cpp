@@ -1,10 +1,13 @@
 #include "engine/base/format.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/log.h"
+#include "support/logged.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -62,6 +65,12 @@ TEST(Log, QuotesAValueOnOneLineAndCutsItBetweenLetters) {
       {std::string(80, 'x'), "\"" + std::string(80, 'x') + "\""},
   };
   for (const auto& [value, quoted] : cases) EXPECT_EQ(Log::Quoted(value), quoted) << value;
+}
+
+TEST(Log, KeepsEachMessageOnOneLine) {
+  const std::string log = WarningsDuring([] { Log::Warning("from {}", "a file\r\nFORGED LINE\x1B[2J"); });
+  EXPECT_THAT(log, testing::HasSubstr(R"(from a file\r\nFORGED LINE\x1B[2J)"));
+  EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
 }
 
 TEST(Enum, NamesFollowTheDeclaration) {
