@@ -11,10 +11,12 @@
 #include "core/sessions/constants.h"
 #include "core/sessions/session_utils.h"
 #include "core/wallet/counter_manager.h"
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/base/preferences.h"
 #include "platform/http/server_settings.h"
+#include "platform/http/url.h"
 #include "platform/platform.h"
 
 namespace Korvane::Gushmore {
@@ -42,12 +44,12 @@ Ticks TimeLeft(Ticks now) {
   return kTicksPerDay;
 }
 
-void WarnOfUnusableDate(const std::string& server, const HttpResponse& response) {
+std::string UnusableDateWarning(const std::string& server, const HttpResponse& response) {
   if (const auto date = response.Header("date")) {
-    Log::Warning("The time server {} sent the Date header \"{}\", which is not a date the game takes", server, *date);
-  } else {
-    Log::Warning("The time server {} sent no Date header", server);
+    return Format("The time server {} sent the Date header {}, which is not a date the game takes",
+                  LoggedAddress(server), Log::Quoted(*date));
   }
+  return Format("The time server {} sent no Date header", LoggedAddress(server));
 }
 
 }  // namespace
@@ -102,9 +104,17 @@ void FreePackDiamond::CheckGlobalTime(Callback<Ticks> onTime) {
   const std::string server = ServerAddress(Platform::Settings(), "time_server_url");
   const Callback<const HttpResponse&> onAnswer(this, [this, onTime, server](const HttpResponse& response) {
     _asking = false;
-    if (const std::optional<Ticks> now = response.Date()) return onTime(*now);
-    // Any answer is named, a refusal too; no answer at all shows as no connection.
-    if (response.status != 0) WarnOfUnusableDate(server, response);
+    if (const std::optional<Ticks> now = response.Date()) {
+      _lastWarning.clear();
+      return onTime(*now);
+    }
+    // Any answer is named, a refusal too; no answer at all shows as no connection. A server that keeps giving the
+    // same one is named once, not at each retry.
+    if (response.status != 0) {
+      std::string warning = UnusableDateWarning(server, response);
+      if (warning != _lastWarning) Log::Warning("{}", warning);
+      _lastWarning = std::move(warning);
+    }
     _retryTime = Time::RealNow() + kRetrySeconds;
     ShowOffline();
   });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/clock.h"
 #include "engine/scene/component.h"
 #include "engine/widgets/button.h"
@@ -39,6 +41,8 @@ class FreePackDiamond final : public Component {
   bool _asking = false;
   /// In real seconds since launch. After a failed request the server counts as out of reach until then.
   double _retryTime = 0;
+  /// Why the server's last answer gave no time; empty after one that did.
+  std::string _lastWarning;
 };
 
 }  // namespace Korvane::Gushmore

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstddef>
+#include <string>
 
 #include "core/boot/context.h"
 #include "core/sessions/constants.h"
@@ -20,7 +22,9 @@ namespace {
 class FreePackTest : public GameTest {
  protected:
   FreePackTest() {
-    UseSettings(R"({"time_server_url": ")" + server.Url("/time") + "\"}");
+    // As a server that asks for a login and a token would be named, which the log must keep to itself.
+    const std::string address = "http://player:PASSWORD@" + server.Url("/time").substr(7) + "?token=SECRET";
+    UseSettings(R"({"time_server_url": ")" + address + "\"}");
     SetServerDate("Mon, 05 Mar 2029 10:00:00 GMT");
     Play();
     _diamondsAtStart = Diamonds();
@@ -87,22 +91,40 @@ TEST_F(FreePackTest, TwoQuickTapsMakeOneRequestAndLostPreferencesGiveNoSecondPac
 TEST_F(FreePackTest, AnAnswerWithoutADateChangesNothing) {
   struct Case {
     LoopbackServer::Answer answer;
-    const char* warning;
+    std::string warning;
   };
   const Case cases[] = {{{}, "sent no Date header"},
                         {{.headers = {{"Date", "teatime"}}}, R"(sent the Date header "teatime")"},
                         {{.headers = {{"Date", "Sat, 01 Jan 10000 00:00:00 GMT"}}}, "01 Jan 10000"},
-                        {{.status = 503, .headers = {{"Date", "teatime"}}}, R"(sent the Date header "teatime")"}};
+                        {{.status = 503, .headers = {{"Date", "teatime"}}}, R"(sent the Date header "teatime")"},
+                        {{.headers = {{"Date", std::string(90'000, '7')}}},
+                         R"(sent the Date header ")" + std::string(80, '7') + R"(...", which)"}};
   for (const auto& [answer, warning] : cases) {
     server.Serve("/time", answer);
-    EXPECT_THAT(WarningsDuring([this] { Take(); }),
-                testing::AllOf(testing::HasSubstr(server.Url("/time")), testing::HasSubstr(warning)));
+    EXPECT_THAT(
+        WarningsDuring([this] { Take(); }),
+        testing::AllOf(testing::HasSubstr(server.Url("/time") + R"(" sent)"), testing::HasSubstr(warning),
+                       testing::Not(testing::HasSubstr("PASSWORD")), testing::Not(testing::HasSubstr("SECRET"))));
     EXPECT_TRUE(Shows("No connection"));
     EXPECT_EQ(Gained(), 0);
     EXPECT_EQ(Context::DataHelper().GetLong(Constants::SMALL_PACK_TAKEN_TICKS), 0);
     Wait(6.5);
     EXPECT_TRUE(CanTap("takeFree"));
   }
+}
+
+TEST_F(FreePackTest, AServerThatKeepsSendingAnUnusableDateIsNamedOnce) {
+  Take();
+  server.Serve("/time", {.headers = {{"Date", "teatime"}}});
+  const std::size_t asked = server.Requests().size();
+  const std::string log = WarningsDuring([this] {
+    ShowTile();
+    Wait(20);
+  });
+  EXPECT_GE(server.Requests().size(), asked + 3);
+  std::size_t named = 0;
+  for (std::size_t at = log.find("teatime"); at != std::string::npos; at = log.find("teatime", at + 1)) ++named;
+  EXPECT_EQ(named, 1U) << log;
 }
 
 TEST_F(FreePackTest, AClockThatWasOnceFarAheadCostsADayAtMost) {
