@@ -58,6 +58,8 @@ TEST(CloudDocumentTest, ADocumentWithoutATableOrItsTimeIsRefusedAndTheLogNamesWh
        "lacks Korvane.Gushmore.Library.Data.HashedLong"},
       {ReplaceAll(sound, R"(,"SavingHelper_save_time":"5")", ""), "lacks SavingHelper_save_time"},
       {renamed, "lacks Korvane.Gushmore.Library.Data.PrefLong, Korvane.Gushmore.Library.Data.HashedLong"},
+      {R"({"a": ")" + std::string(100'000, 'x'), "cannot be read: it is not valid JSON (at byte 100008)\n"},
+      {ReplaceAll(sound, R"([{\")", "[{x"), "cannot be read: its table HashedLong is not valid JSON (at byte 3)\n"},
   };
   for (const auto& [document, named] : cases) {
     EXPECT_THAT(WarningsDuring([&] { EXPECT_TRUE(CloudDocument::Read(document).empty()) << document; }),

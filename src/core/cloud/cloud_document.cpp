@@ -56,8 +56,17 @@ SaveValue ReadValue(const Json& json, SaveTable table) {
   return ReadLong(json);
 }
 
+// The parser's own message quotes the text it stumbled over, which may be any length.
+Json Parse(const std::string& text, std::string_view what) {
+  try {
+    return Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    throw std::invalid_argument(Format("{} is not valid JSON (at byte {})", what, error.byte));
+  }
+}
+
 void ReadTable(const Json& member, SaveTable table, SaveData& data) {
-  const Json rows = Json::parse(member.get<std::string>());
+  const Json rows = Parse(member.get<std::string>(), Concat("its table ", TableName(table)));
   if (!rows.is_array()) throw std::invalid_argument("a table is no list");
   for (const Json& row : rows) {
     const std::string name = row.at("PrefName").get<std::string>();
@@ -89,7 +98,7 @@ std::string CloudDocument::Write(const SaveData& data, Ticks saveTime) {
 SaveData CloudDocument::Read(std::string_view text) {
   if (text.empty()) return {};
   try {
-    const Json document = Json::parse(text);
+    const Json document = Parse(std::string(text), "it");
     if (!document.is_object()) throw std::invalid_argument("it is no JSON object");
     // Every document the game writes has all of these. One without any of them would put an empty table in place of
     // the player's, as a blank game.

@@ -70,7 +70,7 @@ class SqlManager::Connection final {
     sqlite3_reset(statement);
     if (code == SQLITE_DONE) return true;
     if (!IsRejection(code) || sqlite3_get_autocommit(_database.Handle()) != 0) return false;
-    Log::Warning("The saved game {0} rejected \"{1}\": {2}", File(), record.prefName, LastError());
+    Log::Warning("The saved game {0} rejected {1}: {2}", File(), Log::Quoted(record.prefName), LastError());
     return true;
   }
 

@@ -87,7 +87,7 @@ PreferenceValues JsonPreferences::Read() {
     if (IsShallow(json)) {
       values.emplace(key, ToValue(json));
     } else {
-      Log::Warning("{}: \"{}\" is nested too deeply to be read, and is dropped", _file.string(), key);
+      Log::Warning("{}: {} is nested too deeply to be read, and is dropped", _file.string(), Log::Quoted(key));
     }
   }
   return values;
