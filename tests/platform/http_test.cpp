@@ -19,7 +19,7 @@ class HttpTest : public testing::Test {
  protected:
   HttpResponse Get(CurlHttp& client, const std::string& url) {
     std::optional<HttpResponse> answer;
-    client.Get(url, [&](const HttpResponse& response) { answer = response; });
+    client.Get(url, SIZE_MAX, [&](const HttpResponse& response) { answer = response; });
     client.AwaitNewAnswers(20s);
     EXPECT_FALSE(answer) << "an answer must wait for the next frame";
     queue.Pump();
@@ -77,7 +77,7 @@ TEST_F(HttpTest, StoppingDoesNotWaitForAServer) {
   const auto start = std::chrono::steady_clock::now();
   {
     CurlHttp client({.timeout = 60s, .loopbackOnly = true}, queue);
-    client.Get(server.Serve("/slow", {.hangs = true}), [](const HttpResponse&) { ADD_FAILURE(); });
+    client.Get(server.Serve("/slow", {.hangs = true}), SIZE_MAX, [](const HttpResponse&) { ADD_FAILURE(); });
     client.AwaitNewAnswers(20ms);
   }
   queue.Pump();
@@ -89,7 +89,7 @@ TEST_F(HttpTest, RequestsSentWhileOthersAreAnsweredAllComeBack) {
   const std::string url = server.Serve("/", {.body = "oil"});
   int answers = 0;
   for (int sent = 0; sent < kRequests; ++sent) {
-    http.Get(url, [&](const HttpResponse& response) { answers += response.body == "oil" ? 1 : 0; });
+    http.Get(url, SIZE_MAX, [&](const HttpResponse& response) { answers += response.body == "oil" ? 1 : 0; });
     std::this_thread::sleep_for(100us);
     queue.Pump();
   }
@@ -185,28 +185,35 @@ TEST_F(HttpTest, RemoteConfigFallsBackToTheCacheThenToTheDefaults) {
 
 TEST_F(HttpTest, RemoteConfigNamesItsSettingAndWhatIsWrongWithAnAnswer) {
   const TempFolder folder;
-  CurlHttp roomy({.loopbackOnly = true}, queue);
+  CurlHttp roomy({.timeout = 5s, .loopbackOnly = true}, queue);
   std::string large = R"({"event": true})";
   large.resize((64 << 10) + 1, ' ');
   // In this order: the first answer is cached, and the others fall back to it.
   const struct {
     std::string url;
     std::string body;
-    const char* logged;
+    std::string logged;
     ConfigOrigin origin;
+    bool stalls = false;
   } cases[] = {
       {server.Url("/config"), R"({"event": "true", "other": true})",
        R"(remote_config_url: the switch "event" is left out: it is a string, not true or false)", ConfigOrigin::Remote},
+      {server.Url("/config"), R"({"a\nb)" + std::string(100, 'x') + R"(": 1, "other": true})",
+       R"(remote_config_url: the switch "a\nb)" + std::string(77, 'x') + R"(..." is left out: it is a number)",
+       ConfigOrigin::Remote},
       {server.Url("/config"), R"({"event": 1e999999})",
        "No remote configuration from remote_config_url: the answer holds a number out of range", ConfigOrigin::Cached},
       {server.Url("/config"), "[true]", "remote_config_url: the answer is an array, not a JSON object",
        ConfigOrigin::Cached},
       {server.Url("/config"), "{", "remote_config_url: the answer is not valid JSON (at byte 2)", ConfigOrigin::Cached},
-      {server.Url("/config"), large, "remote_config_url: the answer holds 65537 bytes", ConfigOrigin::Cached},
+      {server.Url("/config"), large, "remote_config_url: the answer holds more than 65536 bytes", ConfigOrigin::Cached},
+      // Cut while it comes, rather than after the time a server may take.
+      {server.Url("/config"), large, "remote_config_url: the answer holds more than 65536 bytes", ConfigOrigin::Cached,
+       true},
       {"http://127.0.0.1:1/", "", "No remote configuration from remote_config_url: ", ConfigOrigin::Cached},
   };
-  for (const auto& [url, body, logged, origin] : cases) {
-    server.Serve("/config", {.body = body});
+  for (const auto& [url, body, logged, origin, stalls] : cases) {
+    server.Serve("/config", {.body = body, .stalls = stalls});
     ASSERT_TRUE(WriteFileAtomically(folder / "settings.json", R"({"remote_config_url": ")" + url + "\"}"));
     AppSettings settings;
     settings.Overlay(folder / "settings.json");

@@ -10,6 +10,7 @@
 
 #include "core/boot/context.h"
 #include "core/save/abstract_data_helper.h"
+#include "engine/base/strings.h"
 #include "platform/files/files.h"
 #include "platform/http/http_transfer.h"
 #include "platform/pictures/bitmap.h"
@@ -124,9 +125,27 @@ TEST_F(CrossPromoTest, AHostileFeedDoesNoHarm) {
 
   const std::string deep = R"({"adItems": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
   for (const std::string& text : {deep, std::string("<html>"), std::string(R"({"adItems": [{"show": "yes"}]})")})
-    EXPECT_FALSE(AdItems::Parse(text));
+    EXPECT_FALSE(AdItems::Parse(text).feed);
   const AdItems flood{std::vector<AdItem>(1000, honest)};
-  EXPECT_EQ(AdItems::Parse(flood.ToJson()).value().adItems.size(), 64U);
+  EXPECT_EQ(AdItems::Parse(flood.ToJson()).feed.value().adItems.size(), 64U);
+  // The most games that are kept are counted among those that can be used.
+  AdItems unusableFirst{std::vector<AdItem>(64, Entry("NOT_PLAIN"))};
+  unusableFirst.adItems.push_back(honest);
+  EXPECT_THAT(AdItems::Parse(unusableFirst.ToJson()).feed.value().adItems, testing::ElementsAre(honest));
+}
+
+TEST_F(CrossPromoTest, APictureThatFailsIsLoggedOnOneLineWithoutItsSignature) {
+  AdItem forged = Entry("forged");
+  forged.imageURL = server.Url("/gone.png\r\nFORGED LINE?signature=SECRET");
+  Publish({forged});
+  const std::string log = WarningsDuring([&] {
+    Play("mid", "desert");
+    Frames(10);
+  });
+  EXPECT_THAT(log,
+              testing::AllOf(testing::HasSubstr(R"(The picture of promoted game "forged" from ")" +
+                                                server.Url(R"(/gone.png\r\nFORGED LINE" is not stored: )")),
+                             testing::Not(testing::HasSubstr("\nFORGED")), testing::Not(testing::HasSubstr("SECRET"))));
 }
 
 TEST_F(CrossPromoTest, AFeedOfTheMostGamesWithTheLongestNamesAndLongLinksIsTaken) {
@@ -149,20 +168,33 @@ TEST_F(CrossPromoTest, AFeedOfTheMostGamesWithTheLongestNamesAndLongLinksIsTaken
   Until([] { return Listed().size() == kMostGames; });
 }
 
-TEST_F(CrossPromoTest, AFeedFarLargerThanAnyRealOneIsRefusedAndLogged) {
+TEST_F(CrossPromoTest, AFeedThatCannotBeUsedIsRefusedAndSaysWhy) {
   Publish({Entry("digmore")});
   const std::string feed = ReadFile(folder.Path() / "json").value();
-  const struct {
-    std::size_t size;
-    const char* logged;
-  } cases[] = {
-      {HttpLimits{}.maxBytes + 1, "No promotion feed from promo_feed_url: The answer is too large"},
-      {(256 << 10) + 1, "No promotion feed from promo_feed_url: the answer holds 262145 bytes"},
+  const auto padded = [&feed](std::size_t size) {
+    std::string text = feed;
+    text.resize(size, ' ');
+    return text;
   };
-  for (const auto& [size, logged] : cases) {
-    std::string padded = feed;
-    padded.resize(size, ' ');
-    server.Serve("/ads/json", {.body = padded});
+  const struct {
+    std::string body;
+    const char* logged;
+    bool stalls = false;
+  } cases[] = {
+      {padded(HttpLimits{}.maxBytes + 1), "the answer holds more than 262144 bytes, and a real one is far below that"},
+      {padded((256 << 10) + 1), "the answer holds more than 262144 bytes"},
+      // Cut while it comes, rather than after the time a server may take.
+      {padded((256 << 10) + 1), "the answer holds more than 262144 bytes", true},
+      {R"({"adItems": [{"gameName": "digmore"}, {"show": "yes"}]})",
+       R"(in the answer's game 2, "show" is a string, not true or false)"},
+      {R"({"adItems": [{"dataVersion": "7"}]})", R"(in the answer's game 1, "dataVersion" is a string, not a number)"},
+      {R"({"adItems": [["digmore"]]})", "the answer's game 1 is an array, not a JSON object"},
+      {R"({"adItems": {"gameName": "digmore"}})", R"(the answer's "adItems" is an object, not a list)"},
+      {"[]", "the answer is an array, not a JSON object"},
+      {"{", "the answer is not valid JSON (at byte 2)"},
+  };
+  for (const auto& [body, logged, stalls] : cases) {
+    server.Serve("/ads/json", {.body = body, .stalls = stalls});
     const std::size_t asked = server.Requests().size();
     const std::string log = WarningsDuring([&] {
       if (asked == 0) {
@@ -173,8 +205,8 @@ TEST_F(CrossPromoTest, AFeedFarLargerThanAnyRealOneIsRefusedAndLogged) {
       Until([&] { return server.Requests().size() > asked; });
       Frames(5);
     });
-    EXPECT_THAT(log, testing::HasSubstr(logged));
-    EXPECT_TRUE(Listed().empty()) << size;
+    EXPECT_THAT(log, testing::HasSubstr(std::string("No promotion feed from promo_feed_url: ") + logged));
+    EXPECT_TRUE(Listed().empty()) << logged;
   }
 }
 
@@ -183,8 +215,12 @@ TEST_F(CrossPromoTest, ADataVersionOutOfRangeMakesItsEntryUnusable) {
       {"gameName": "b", "dataVersion": 99999999999}, {"gameName": "c", "dataVersion": -2147483649},
       {"gameName": "d", "dataVersion": 2147483647}, {"gameName": "e", "dataVersion": -2147483648},
       {"gameName": "f", "dataVersion": 7.9}, {"gameName": "g"}]})";
+  // Sound in all else, so that only a version can make an entry unusable.
+  const std::string linked =
+      ReplaceAll(feed, R"({"gameName")",
+                 R"({"imageURL": "https://example.org/p", "googlePlayURL": "https://example.org/g", "gameName")");
   std::optional<AdItems> parsed;
-  const std::string log = WarningsDuring([&] { parsed = AdItems::Parse(feed); });
+  const std::string log = WarningsDuring([&] { parsed = AdItems::Parse(linked).feed; });
   ASSERT_TRUE(parsed);
   std::vector<std::pair<std::string, int>> kept;
   for (const AdItem& game : parsed->adItems) kept.emplace_back(game.gameName, game.dataVersion);

@@ -74,13 +74,13 @@ bool LoopbackServer::Respond(int connection) {
   }
   if (answer.hangs) return false;
 
-  std::string reply =
-      fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\nContent-Length: {}\r\n", answer.status, answer.body.size());
+  std::string reply = fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\n", answer.status);
+  if (!answer.stalls) reply += fmt::format("Content-Length: {}\r\n", answer.body.size());
   for (const auto& [name, value] : answer.headers) reply += fmt::format("{}: {}\r\n", name, value);
   reply += "\r\n";
   if (method != "HEAD") reply += answer.body;
   send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
-  return true;
+  return !answer.stalls;
 }
 
 }  // namespace Korvane::Gushmore

@@ -19,6 +19,8 @@ class LoopbackServer final {
     std::map<std::string, std::string> headers = {};
     /// Takes the request and never answers.
     bool hangs = false;
+    /// Sends the body without its length, then keeps the connection open as if more were to come.
+    bool stalls = false;
   };
 
   LoopbackServer();

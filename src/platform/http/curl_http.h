@@ -18,7 +18,9 @@ class CurlHttp final : public HttpClient {
   /// Abandons the requests that are still on their way.
   ~CurlHttp() override;
 
-  void Get(std::string url, Handler done) override { Send({.url = std::move(url)}, std::move(done)); }
+  void Get(std::string url, std::size_t maxBytes, Handler done) override {
+    Send({.url = std::move(url), .maxBytes = maxBytes}, std::move(done));
+  }
   void Head(std::string url, Handler done) override {
     Send({.url = std::move(url), .withBody = false}, std::move(done));
   }

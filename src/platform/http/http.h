@@ -17,6 +17,8 @@ struct HttpResponse {
   /// Empty on success; set for a network failure and for a status of 400 or above.
   std::string error;
   std::string body;
+  /// The body grew past what the request allows, and was cut off while it came.
+  bool tooLarge = false;
   /// By lower-case name.
   std::map<std::string, std::string> headers;
 
@@ -35,12 +37,13 @@ class HttpClient {
 
   virtual ~HttpClient() = default;
 
-  /// Calls `done` exactly once, also for an empty or malformed address.
-  virtual void Get(std::string url, Handler done) = 0;
+  /// Calls `done` exactly once, also for an empty or malformed address. An answer of more than `maxBytes` is
+  /// refused as it comes.
+  virtual void Get(std::string url, std::size_t maxBytes, Handler done) = 0;
   /// The same without the body.
   virtual void Head(std::string url, Handler done) = 0;
-  /// The same for a picture, whose answer can be far smaller than others. Pictures come in numbers, so they never
-  /// take every connection: a request of another kind does not wait behind them.
+  /// The same for a picture. Pictures come in numbers, so they never take every connection: a request of another
+  /// kind does not wait behind them.
   virtual void GetPicture(std::string url, std::size_t maxBytes, Handler done) = 0;
 };
 

@@ -53,8 +53,9 @@ std::function<void()> HttpTransfer::Finish(int result) {
   } else {
     // Cleared, a string keeps its memory.
     std::string().swap(_response.body);
+    _response.tooLarge = result == CURLE_WRITE_ERROR;
     _response.error =
-        result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(static_cast<CURLcode>(result));
+        _response.tooLarge ? "The answer is too large" : curl_easy_strerror(static_cast<CURLcode>(result));
   }
   return [done = std::move(_done), response = std::move(_response)]() mutable { done(std::move(response)); };
 }

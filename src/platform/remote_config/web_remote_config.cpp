@@ -9,6 +9,7 @@
 #include "platform/files/files.h"
 #include "platform/http/server_settings.h"
 #include "platform/http/url.h"
+#include "platform/settings/json_keys.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -24,12 +25,6 @@ struct ParsedFlags {
   std::string problem;
 };
 
-std::string KindOf(const nlohmann::json& value) {
-  if (value.is_null()) return "null";
-  const std::string name = value.type_name();
-  return (value.is_array() || value.is_object() ? "an " : "a ") + name;
-}
-
 // The parser's own message quotes the text it stumbled over.
 ParsedFlags ParseFlags(const std::string& text, std::string_view source) {
   nlohmann::json document;
@@ -40,15 +35,17 @@ ParsedFlags ParseFlags(const std::string& text, std::string_view source) {
   } catch (const nlohmann::json::exception&) {
     return {std::nullopt, "holds a number out of range"};
   }
-  if (!document.is_object()) return {std::nullopt, Format("is {}, not a JSON object", KindOf(document))};
+  if (!document.is_object()) {
+    return {std::nullopt, Format("is {}, not a JSON object", KindOfJson(document.type_name()))};
+  }
   AppSettings::Flags flags;
   for (const auto& [key, value] : document.items()) {
     if (value.is_boolean()) {
       flags[key] = value.get<bool>();
     } else {
       // A switch that reads as off, unnoticed, is an event that never starts.
-      const std::string quoted = nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-      Log::Warning("{}: the switch {} is left out: it is {}, not true or false", source, quoted, KindOf(value));
+      Log::Warning("{}: the switch {} is left out: it is {}, not true or false", source, Log::Quoted(key),
+                   KindOfJson(value.type_name()));
     }
   }
   return {std::move(flags), {}};
@@ -69,14 +66,14 @@ void WebRemoteConfig::Fetch(std::string_view environmentId, std::function<void(C
     });
     return;
   }
-  _http.Get(environmentId.empty() ? url : WithQuery(url, "environment", environmentId),
+  _http.Get(environmentId.empty() ? url : WithQuery(url, "environment", environmentId), kLargestAnswer,
             [this, done = std::move(done)](const HttpResponse& response) { done(Adopt(response)); });
 }
 
 ConfigOrigin WebRemoteConfig::Adopt(const HttpResponse& response) {
   std::string problem = response.error;
-  if (response.Ok() && response.body.size() > kLargestAnswer) {
-    problem = Format("the answer holds {} bytes, and a real one is far below {}", response.body.size(), kLargestAnswer);
+  if (response.tooLarge) {
+    problem = Format("the answer holds more than {} bytes, and a real one is far below that", kLargestAnswer);
   } else if (response.Ok()) {
     auto fresh = ParseFlags(response.body, kUrlSetting);
     if (fresh.flags) {

@@ -137,4 +137,9 @@ std::vector<JsonKey> KeysOf(std::string_view text, std::size_t depth) {
   return collector.Take();
 }
 
+std::string KindOfJson(std::string_view typeName) {
+  if (typeName == "null") return "null";
+  return (typeName == "array" || typeName == "object" ? "an " : "a ") + std::string(typeName);
+}
+
 }  // namespace Korvane::Gushmore

@@ -21,4 +21,7 @@ struct JsonKey {
 /// when the text is not valid.
 std::vector<JsonKey> KeysOf(std::string_view text, std::size_t depth);
 
+/// A JSON value's kind as a message names it, "a string", "an object" or "null", from its parser's name for it.
+std::string KindOfJson(std::string_view typeName);
+
 }  // namespace Korvane::Gushmore

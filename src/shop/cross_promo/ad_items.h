@@ -27,14 +27,22 @@ struct AdItem {
   bool operator==(const AdItem&) const = default;
 };
 
+struct ParsedAdItems;
+
 /// The feed of our other games.
 struct AdItems {
   std::vector<AdItem> adItems;
 
-  /// None when the text is no feed.
-  static std::optional<AdItems> Parse(std::string_view json);
+  /// The first of the feed's usable entries, as many as the game shows; none when the text is no feed.
+  static ParsedAdItems Parse(std::string_view json);
   /// Indented, ready to be served.
   std::string ToJson() const;
+};
+
+/// A feed, or what is wrong with the text, such as "the answer is not valid JSON (at byte 2)".
+struct ParsedAdItems {
+  std::optional<AdItems> feed;
+  std::string problem;
 };
 
 }  // namespace Korvane::Gushmore

@@ -14,6 +14,7 @@
 #include "platform/device/device.h"
 #include "platform/http/http.h"
 #include "platform/http/server_settings.h"
+#include "platform/http/url.h"
 #include "platform/platform.h"
 #include "platform/settings/settings.h"
 
@@ -29,7 +30,8 @@ constexpr const char* kFeedSetting = "promo_feed_url";
 constexpr std::size_t kLargestFeed = 256 << 10;
 
 void LogFailedPicture(const AdItem& game, const std::string& why) {
-  Log::Warning("[ Graphics loading ] error request [{0}, {1}]", game.imageURL, why);
+  Log::Warning("The picture of promoted game {} from {} is not stored: {}", Log::Quoted(game.gameName),
+               LoggedAddress(game.imageURL), why);
 }
 
 bool IsThisGame(const AdItem& game) {
@@ -45,27 +47,24 @@ void AdsJSONRequest::Setup() {
   _items = *_shipped;
   const std::string address = ServerAddress(Platform::Settings(), kFeedSetting);
   if (!address.empty() && Platform::Device().IsInternetReachable())
-    Platform::Http().Get(address, ResponseHandler(this, &AdsJSONRequest::OnFeed));
+    Platform::Http().Get(address, kLargestFeed, ResponseHandler(this, &AdsJSONRequest::OnFeed));
   OnComplete();
 }
 
 void AdsJSONRequest::OnFeed(const HttpResponse& response) {
-  if (!response.Ok()) return Log::Warning("No promotion feed from {}: {}", kFeedSetting, response.error);
-  if (response.body.size() > kLargestFeed) {
-    return Log::Warning("No promotion feed from {}: the answer holds {} bytes, and a real one is far below {}",
-                        kFeedSetting, response.body.size(), kLargestFeed);
+  if (response.tooLarge) {
+    return Log::Warning(
+        "No promotion feed from {}: the answer holds more than {} bytes, and a real one is far below that",
+        kFeedSetting, kLargestFeed);
   }
-  const auto feed = AdItems::Parse(response.body);
-  if (!feed) return Log::Warning("No promotion feed from {}: the answer cannot be read", kFeedSetting);
+  if (!response.Ok()) return Log::Warning("No promotion feed from {}: {}", kFeedSetting, response.error);
+  const auto [feed, problem] = AdItems::Parse(response.body);
+  if (!feed) return Log::Warning("No promotion feed from {}: {}", kFeedSetting, problem);
 
   const bool wasEmpty = _items.AdsItems().empty();
   std::vector<AdItem> promoted;
   for (const AdItem& game : feed->adItems) {
     if (IsThisGame(game)) continue;
-    if (!game.IsSafe()) {
-      Log::Warning("Ignoring a promoted game with an unusable name or link");
-      continue;
-    }
     promoted.push_back(game);
     const AbstractDataHelper& store = Context::DataHelper();
     // A save from the cloud brings the versions but not the pictures.
