@@ -233,9 +233,19 @@ TEST_F(PlatformServicesTest, ALinkSettingThatWillNotOpenIsNamedWithItsValue) {
 TEST(DesktopStore, TakesNoneOrSandboxAndNamesAnyOtherValue) {
   EXPECT_TRUE(DesktopStore::IsSandbox("sandbox"));
   EXPECT_EQ(WarningsDuring([] { EXPECT_FALSE(DesktopStore::IsSandbox("none")); }), "");
-  for (const char* value : {"Sandbox", "sandbox ", "real", ""}) {
+  const std::string longValue = std::string(90, 'x') + "\n";
+  const struct {
+    std::string value;
+    std::string shown;
+  } cases[] = {{"Sandbox", "Sandbox"},
+               {"sandbox ", "sandbox "},
+               {"real", "real"},
+               {"", ""},
+               {"sand\nbox", "sand\\nbox"},
+               {longValue, std::string(80, 'x') + "..."}};
+  for (const auto& [value, shown] : cases) {
     EXPECT_THAT(WarningsDuring([&] { EXPECT_FALSE(DesktopStore::IsSandbox(value)); }),
-                AllOf(HasSubstr(Format(R"("store" is "{}")", value)), HasSubstr(R"("none" or "sandbox")")));
+                AllOf(HasSubstr(Format(R"("store" is "{}", which)", shown)), HasSubstr(R"("none" or "sandbox")")));
   }
 }
 

@@ -88,8 +88,4 @@ std::string AppSettings::Get(std::string_view key) const {
   return found == _texts.end() ? std::string() : found->second;
 }
 
-std::string QuotedSetting(std::string_view value) {
-  return nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 }  // namespace Korvane::Gushmore

@@ -31,7 +31,4 @@ class AppSettings final {
   std::set<std::string, std::less<>> _knownSwitches;
 };
 
-/// A setting's value as the settings file writes it, in quotes and with its control characters escaped, for a message.
-std::string QuotedSetting(std::string_view value);
-
 }  // namespace Korvane::Gushmore

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/base/log.h"
-#include "platform/settings/settings.h"
 
 namespace Korvane::Gushmore {
 
@@ -12,7 +11,7 @@ bool DesktopStore::IsSandbox(std::string_view setting) {
   if (setting != "none") {
     Log::Warning(
         R"(The setting "store" is {}, which it does not take: it takes "none" or "sandbox". The store is closed)",
-        QuotedSetting(setting));
+        Log::Quoted(setting));
   }
   return false;
 }
