@@ -7,14 +7,17 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/files/files.h"
@@ -26,6 +29,30 @@
 
 namespace Korvane::Gushmore {
 namespace {
+
+using namespace std::chrono_literals;
+
+/// Runs `work` in a child process, so that what it does to memory and limits stays there, and passes when it returns
+/// true. A child still running after `patience` is killed and fails: a lock that another thread held at the fork is
+/// held in the child for ever.
+testing::AssertionResult InChild(const std::function<bool()>& work, std::chrono::seconds patience = 20s) {
+  const pid_t child = fork();
+  if (child < 0) return testing::AssertionFailure() << "no child process";
+  if (child == 0) _exit(work() ? EXIT_SUCCESS : EXIT_FAILURE);
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return testing::AssertionFailure() << "the child was still running after " << patience.count() << " s";
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  if (!WIFEXITED(status)) return testing::AssertionFailure() << "the child was ended by signal " << WTERMSIG(status);
+  if (WEXITSTATUS(status) != EXIT_SUCCESS) return testing::AssertionFailure() << "the child failed";
+  return testing::AssertionSuccess();
+}
 
 /// Stores pictures in a folder of its own and answers whether each was stored.
 class PictureShelf {
@@ -172,9 +199,7 @@ TEST(FolderPictures, RunningOutOfMemoryOnlyLosesThePicture) {
   const std::string smallPng = ReadFile(folder / "small.png").value();
   const std::string largePng = ReadFile(folder / "large.png").value();
 
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  const auto losesOnlyTheLargePicture = [&folder, &smallPng, &largePng] {
     PictureShelf shelf(folder / "shelf");
     // The picture thread starts, so that only decoding is left to need much memory.
     const bool smallStored = shelf.Save("small", smallPng);
@@ -184,12 +209,9 @@ TEST(FolderPictures, RunningOutOfMemoryOnlyLosesThePicture) {
     const rlimit limit{pages * sysconf(_SC_PAGESIZE) + kRoom, RLIM_INFINITY};
     setrlimit(RLIMIT_AS, &limit);
     const bool largeStored = shelf.Save("large", largePng);
-    _exit(smallStored && !largeStored ? EXIT_SUCCESS : EXIT_FAILURE);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS);
+    return smallStored && !largeStored;
+  };
+  EXPECT_TRUE(InChild(losesOnlyTheLargePicture));
 }
 
 TEST(FolderPictures, KeepsOnlySoundPicturesUnderSafeNames) {
