@@ -4,7 +4,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 game_packages=(
   g++ cmake ninja-build ccache mold pkg-config librsvg2-bin sox fonts-lato ca-certificates xdg-utils
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev libjpeg-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev libjpeg-dev zlib1g-dev
   libegl1 libegl-mesa0 libgl1-mesa-dri
   libsqlite3-dev libpugixml-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev libcurl4-openssl-dev libmd-dev
   libgtest-dev libgmock-dev

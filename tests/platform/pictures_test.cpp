@@ -5,13 +5,16 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -184,6 +187,140 @@ TEST(FolderPictures, QuittingDoesNotWaitForALongDecode) {
   pictures.reset();
   EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(1));
   EXPECT_FALSE(std::filesystem::exists(folder / "slow.png"));
+}
+
+std::string BigEndian(std::uint32_t number) {
+  return {static_cast<char>(number >> 24), static_cast<char>(number >> 16), static_cast<char>(number >> 8),
+          static_cast<char>(number)};
+}
+
+std::uint32_t Crc(std::string_view bytes, std::uint32_t crc = 0) {
+  return crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
+}
+
+std::string PngChunk(std::string_view type, std::string_view data) {
+  return BigEndian(data.size()) + std::string(type) + std::string(data) + BigEndian(Crc(data, Crc(type)));
+}
+
+std::string Deflated(z_stream& stream, std::string_view bytes, int flush) {
+  std::string deflated(deflateBound(&stream, bytes.size()) + 64, '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+  stream.avail_in = static_cast<uInt>(bytes.size());
+  stream.next_out = reinterpret_cast<Bytef*>(deflated.data());
+  stream.avail_out = static_cast<uInt>(deflated.size());
+  EXPECT_NE(deflate(&stream, flush), Z_STREAM_ERROR);
+  deflated.resize(deflated.size() - stream.avail_out);
+  return deflated;
+}
+
+// A zlib stream of `head` and then `zeros` zero bytes. The zeros are deflated a block at a time from a reset state, so
+// that one block's bytes repeated make them all, and a gigabyte takes a megabyte and no time to make.
+std::string ZlibOf(std::string_view head, std::size_t zeros = 0) {
+  constexpr std::size_t kBlock = 4 << 20;
+  z_stream stream{};
+  EXPECT_EQ(deflateInit(&stream, Z_BEST_COMPRESSION), Z_OK);
+  std::string compressed = Deflated(stream, head, Z_FULL_FLUSH);
+  uLong check = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(head.data()), head.size());
+  if (zeros >= kBlock) {
+    const std::string block(kBlock, '\0');
+    const std::string deflatedBlock = Deflated(stream, block, Z_FULL_FLUSH);
+    const uLong blockCheck = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(block.data()), kBlock);
+    for (; zeros >= kBlock; zeros -= kBlock) {
+      compressed += deflatedBlock;
+      check = adler32_combine(check, blockCheck, kBlock);
+    }
+  }
+  const std::string rest(zeros, '\0');
+  compressed += Deflated(stream, rest, Z_FINISH);
+  check = adler32(check, reinterpret_cast<const Bytef*>(rest.data()), rest.size());
+  deflateEnd(&stream);
+  compressed.replace(compressed.size() - 4, 4, BigEndian(check));
+  return compressed;
+}
+
+std::string PngFile(int width, int height, std::string_view depthAndKind, std::string_view chunks,
+                    std::string_view imageData) {
+  const std::string header = BigEndian(width) + BigEndian(height) + std::string(depthAndKind) + std::string(3, '\0');
+  return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", header) + std::string(chunks) + PngChunk("IDAT", imageData) +
+         PngChunk("IEND", "");
+}
+
+/// A PNG written chunk by chunk, so that it can hold what an encoder would not write.
+struct PngOf {
+  int width = 8;
+  int height = 8;
+  /// Between the header and the image data.
+  std::string chunks;
+  /// Image data past the rows, each a zero.
+  std::size_t extraZeros = 0;
+
+  // Grey, eight bits, each row as light as its number.
+  operator std::string() const {
+    std::string rows;
+    for (int row = 0; row < height; ++row) {
+      rows += '\0';
+      rows.append(width, static_cast<char>(row));
+    }
+    return PngFile(width, height, std::string("\x08\x00", 2), chunks, ZlibOf(rows, extraZeros));
+  }
+};
+
+std::string TextChunks(std::string_view type, int count, std::size_t inflatedBytes) {
+  const std::string keyword("Comment\0", 8);
+  const std::string compressed = ZlibOf(std::string(inflatedBytes, 'a'));
+  const std::string chunk =
+      PngChunk(type, keyword + (type == "iTXt" ? std::string("\1\0\0\0", 4) : std::string(1, '\0')) + compressed);
+  std::string chunks;
+  for (int copy = 0; copy < count; ++copy) chunks += chunk;
+  return chunks;
+}
+
+bool IsGreyOfRows(const std::optional<Bitmap>& bitmap, int side) {
+  if (!bitmap || bitmap->width != side || bitmap->height != side) return false;
+  const auto at = [&bitmap, side](int x, int y) { return &bitmap->pixels[std::size_t{4} * (y * side + x)]; };
+  const int row = side - 1;
+  return at(side - 1, row)[0] == static_cast<std::uint8_t>(row) && at(0, row)[3] == 255;
+}
+
+std::size_t KibibytesOf(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string name; status >> name;) {
+    std::size_t kibibytes = 0;
+    if (name == field && status >> kibibytes) return kibibytes;
+  }
+  return 0;
+}
+
+TEST(Bitmap, ReadsNoTextOfAPng) {
+  constexpr int kSide = 512;
+  constexpr std::size_t kMostGrowth = 32 << 10;
+  // A few kilobytes of each inflate to megabytes; read, they would take 192 MiB.
+  const auto many = [](std::string_view type) { return TextChunks(type, 48, 4 << 20); };
+  struct Case {
+    const char* what;
+    std::string png;
+    bool decoded;
+  };
+  const Case cases[] = {
+      {"a few texts",
+       PngOf{kSide, kSide,
+             PngChunk("tEXt", std::string("Title\0Oil", 9)) + TextChunks("zTXt", 1, 100) + TextChunks("iTXt", 1, 100)},
+       true},
+      {"many compressed texts", PngOf{kSide, kSide, many("zTXt")}, true},
+      {"many international texts", PngOf{kSide, kSide, many("iTXt")}, true},
+      {"many texts in a picture too large", PngOf{16000, 1, many("zTXt")}, false},
+  };
+  for (const Case& test : cases) {
+    ASSERT_LE(test.png.size(), PictureStore::MaxEncodedBytes(kSide)) << test.what;
+    const auto decodesWithLittleMemory = [&test] {
+      const std::size_t before = KibibytesOf("VmRSS:");
+      const auto bitmap = Bitmap::Decode(test.png, kSide);
+      const std::size_t growth = KibibytesOf("VmHWM:") - before;
+      if (growth > kMostGrowth) std::cerr << test.what << ": decoding took " << growth / 1024 << " MiB more\n";
+      return growth <= kMostGrowth && (test.decoded ? IsGreyOfRows(bitmap, kSide) : !bitmap);
+    };
+    EXPECT_TRUE(InChild(decodesWithLittleMemory)) << test.what;
+  }
 }
 
 TEST(FolderPictures, RunningOutOfMemoryOnlyLosesThePicture) {

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <jpeglib.h>
-#include <png.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "platform/files/files.h"
+#include "platform/pictures/png_reader.h"
 
 namespace Korvane::Gushmore {
 namespace {
@@ -104,22 +104,6 @@ struct StoppableBytes {
 // The codecs would otherwise start on first use, which is not safe on several threads at once.
 void StartCodecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
-// Straight into the bitmap: SDL_image would go through two more copies, and a backdrop is ten megabytes.
-std::optional<Bitmap> DecodePng(std::string_view encoded, int maxSide) {
-  png_image image{.version = PNG_IMAGE_VERSION};
-  if (png_image_begin_read_from_memory(&image, encoded.data(), encoded.size()) == 0) return std::nullopt;
-  image.format = PNG_FORMAT_RGBA;
-  image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-  if (std::max(image.width, image.height) > static_cast<std::uint32_t>(maxSide)) {
-    png_image_free(&image);
-    return std::nullopt;
-  }
-  Bitmap bitmap{static_cast<int>(image.width), static_cast<int>(image.height),
-                std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
-  if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) == 0) return std::nullopt;
-  return bitmap;
-}
-
 std::optional<Bitmap> DecodeJpeg(std::string_view encoded, int maxSide, const std::stop_token& stop) {
   const auto size = SizeOfJpeg(encoded);
   if (!size || std::max(size->width, size->height) > maxSide) return std::nullopt;
@@ -142,13 +126,7 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view encoded, int maxSide, std:
   return encoded.starts_with(kPngSignature) ? DecodePng(encoded, maxSide) : DecodeJpeg(encoded, maxSide, stop);
 }
 
-std::optional<Bitmap::Size> Bitmap::SizeOf(std::string_view png) {
-  png_image image{.version = PNG_IMAGE_VERSION};
-  if (png_image_begin_read_from_memory(&image, png.data(), png.size()) == 0) return std::nullopt;
-  const Size size{static_cast<int>(image.width), static_cast<int>(image.height)};
-  png_image_free(&image);
-  return size;
-}
+std::optional<Bitmap::Size> Bitmap::SizeOf(std::string_view png) { return SizeOfPng(png); }
 
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
   return Decode(ReadFile(file, kMaxPictureBytes).value_or(""));
