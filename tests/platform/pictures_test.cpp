@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -321,6 +323,40 @@ TEST(Bitmap, ReadsNoTextOfAPng) {
     };
     EXPECT_TRUE(InChild(decodesWithLittleMemory)) << test.what;
   }
+}
+
+std::chrono::nanoseconds ThreadTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+TEST(Bitmap, ReadsAPngNoFurtherThanTheRowsOfItsHeader) {
+  constexpr int kSide = 512;
+  const std::string png = PngOf{kSide, kSide, {}, std::size_t{512} << 20};
+  ASSERT_LE(png.size(), PictureStore::MaxEncodedBytes(kSide));
+  const auto start = ThreadTime();
+  const auto bitmap = Bitmap::Decode(png, kSide);
+  EXPECT_LT(ThreadTime() - start, 250ms) << "inflated what follows the rows";
+  EXPECT_TRUE(IsGreyOfRows(bitmap, kSide));
+}
+
+TEST(Bitmap, StopsDecodingAPngWhenAsked) {
+  constexpr int kSide = Bitmap::kMaxSide;
+  constexpr int kBytesPerPixel = 8;
+  // The largest there is, at sixteen bits a channel of red, green, blue and alpha.
+  const std::size_t rows = std::size_t{kSide} * (1 + kSide * kBytesPerPixel);
+  const std::string png = PngFile(kSide, kSide, "\x10\x06", "", ZlibOf("", rows));
+  std::stop_source stop;
+  std::optional<Bitmap> bitmap;
+  std::jthread decoding([&] { bitmap = Bitmap::Decode(png, kSide, stop.get_token()); });
+  // Half a second or more in all, of which the first part fills the picture's memory.
+  std::this_thread::sleep_for(100ms);
+  stop.request_stop();
+  const auto asked = std::chrono::steady_clock::now();
+  decoding.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 250ms);
+  EXPECT_FALSE(bitmap);
 }
 
 TEST(FolderPictures, RunningOutOfMemoryOnlyLosesThePicture) {

@@ -123,7 +123,7 @@ std::optional<Bitmap> DecodeJpeg(std::string_view encoded, int maxSide, const st
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view encoded, int maxSide, std::stop_token stop) {
   maxSide = std::clamp(maxSide, 0, kMaxSide);
-  return encoded.starts_with(kPngSignature) ? DecodePng(encoded, maxSide) : DecodeJpeg(encoded, maxSide, stop);
+  return encoded.starts_with(kPngSignature) ? DecodePng(encoded, maxSide, stop) : DecodeJpeg(encoded, maxSide, stop);
 }
 
 std::optional<Bitmap::Size> Bitmap::SizeOf(std::string_view png) { return SizeOfPng(png); }

@@ -14,6 +14,7 @@ namespace Korvane::Gushmore {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
+constexpr int kLastPassOfInterlace = 6;
 
 // Of the chunks that the library knows besides those of the picture itself, only these change a pixel as it is decoded
 // here. The rest are skipped, neither inflated nor kept: a text of a few kilobytes may inflate to megabytes, and
@@ -21,11 +22,13 @@ constexpr int kBytesPerPixel = 4;
 constexpr png_byte kColourChunks[] = "gAMA\0sRGB";
 constexpr int kColourChunkCount = 2;
 
-/// Reads a PNG through the library's progressive reader, which can stop after the header.
+/// Reads a PNG through the library's progressive reader, which inflates the image data only for the rows that the
+/// header declares, and stops there: image data may inflate on to gigabytes past them.
 class PngReader {
  public:
   /// Reads the header only when `maxSide` is none.
-  PngReader(std::string_view bytes, std::optional<int> maxSide) : _bytes(bytes), _maxSide(maxSide) {
+  PngReader(std::string_view bytes, std::optional<int> maxSide, const std::stop_token& stop)
+      : _bytes(bytes), _maxSide(maxSide), _stop(stop) {
     _png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, IgnoreWarning);
     _info = _png != nullptr ? png_create_info_struct(_png) : nullptr;
   }
@@ -45,7 +48,7 @@ class PngReader {
     png_set_keep_unknown_chunks(_png, PNG_HANDLE_CHUNK_AS_DEFAULT, kColourChunks, kColourChunkCount);
     // Refused at the header, before anything else is read.
     if (_maxSide) png_set_user_limits(_png, *_maxSide, *_maxSide);
-    png_set_progressive_read_fn(_png, this, OnHeader, OnRow, OnEnd);
+    png_set_progressive_read_fn(_png, this, OnHeader, OnRow, nullptr);
     auto* const bytes = reinterpret_cast<png_bytep>(const_cast<char*>(_bytes.data()));
     png_process_data(_png, _info, bytes, _bytes.size());
     return _isRead;
@@ -64,6 +67,7 @@ class PngReader {
     PngReader& reader = Of(png);
     reader._size = {static_cast<int>(png_get_image_width(png, info)),
                     static_cast<int>(png_get_image_height(png, info))};
+    reader._lastPass = png_get_interlace_type(png, info) == PNG_INTERLACE_NONE ? 0 : kLastPassOfInterlace;
     // The header is all that was asked for, and the library has no other way to end early.
     if (!reader._maxSide) {
       reader._isRead = true;
@@ -88,19 +92,25 @@ class PngReader {
     if (reader._failure) png_error(png, "memory");
   }
 
-  static void OnRow(png_structp png, png_bytep row, png_uint_32 number, int) {
+  static void OnRow(png_structp png, png_bytep row, png_uint_32 number, int pass) {
     PngReader& reader = Of(png);
+    if (reader._stop.stop_requested()) png_error(png, "stopped");
     const std::size_t rowBytes = std::size_t{kBytesPerPixel} * reader._size.width;
     png_progressive_combine_row(png, reader._picture.pixels.data() + rowBytes * number, row);
+    // Whatever image data follows is never inflated.
+    if (pass == reader._lastPass && number + 1 == static_cast<png_uint_32>(reader._size.height)) {
+      reader._isRead = true;
+      png_error(png, "read");
+    }
   }
-
-  static void OnEnd(png_structp png, png_infop) { Of(png)._isRead = true; }
 
   std::string_view _bytes;
   std::optional<int> _maxSide;
+  std::stop_token _stop;
   png_structp _png = nullptr;
   png_infop _info = nullptr;
   Bitmap::Size _size;
+  int _lastPass = 0;
   Bitmap _picture;
   bool _isRead = false;
   std::exception_ptr _failure;
@@ -109,13 +119,13 @@ class PngReader {
 }  // namespace
 
 std::optional<Bitmap::Size> SizeOfPng(std::string_view png) {
-  PngReader reader(png, std::nullopt);
+  PngReader reader(png, std::nullopt, {});
   if (!reader.Read()) return std::nullopt;
   return reader.Size();
 }
 
-std::optional<Bitmap> DecodePng(std::string_view png, int maxSide) {
-  PngReader reader(png, maxSide);
+std::optional<Bitmap> DecodePng(std::string_view png, int maxSide, const std::stop_token& stop) {
+  PngReader reader(png, maxSide, stop);
   if (!reader.Read()) return std::nullopt;
   return std::move(reader.Picture());
 }
