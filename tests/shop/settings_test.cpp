@@ -193,6 +193,7 @@ TEST_F(SettingsTest, ALinkThatCannotWorkIsNamedAtStartAndItsButtonHidden) {
       {"contact_mail", "contactUsButton", " ", R"(" ")", nullptr},
       {"contact_mail", "contactUsButton", "mailto:", R"("mailto:")", nullptr},
       {"contact_mail", "contactUsButton", "mailto:mailto:", R"("mailto:mailto:")", nullptr},
+      {"contact_mail", "contactUsButton", "mailto:MAILTO:a@b.org", R"("mailto:MAILTO:a@b.org")", nullptr},
       {"contact_mail", "contactUsButton", "a@b@example.org", R"("a@b@example.org")", nullptr},
       {"contact_mail", "contactUsButton", "@example.org", R"("@example.org")", nullptr},
       {"contact_mail", "contactUsButton", "help@", R"("help@")", nullptr},
@@ -204,6 +205,7 @@ TEST_F(SettingsTest, ALinkThatCannotWorkIsNamedAtStartAndItsButtonHidden) {
       {"vk_url", "vkButton", "ftp://player:PASSWORD@example.org/page?key=1", R"("ftp://example.org/page")", nullptr},
       {"youtube_url", "youtubeButton", "mailto:a@b.org", nullptr, "mailto:a@b.org"},
       {"youtube_url", "youtubeButton", "mailto:a b@c.org", R"("mailto:a b@c.org")", nullptr},
+      {"youtube_url", "youtubeButton", "mailto:mailto:a@b.org", R"("mailto:mailto:a@b.org")", nullptr},
       {"facebook_url", "facebookButton", "http://example.org", nullptr, "http://example.org"},
       {"facebook_url", "facebookButton", "http:// example.org", R"("http:// example.org")", nullptr},
   };

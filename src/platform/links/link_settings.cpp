@@ -14,19 +14,23 @@ namespace {
 
 constexpr std::string_view kMailto = "mailto:";
 
-// Taken once and in any case, as the program that opens the link would.
-std::string_view WithoutMailto(std::string_view value) {
-  const bool prefixed =
-      value.size() >= kMailto.size() && ToLower(std::string(value.substr(0, kMailto.size()))) == kMailto;
-  return prefixed ? value.substr(kMailto.size()) : value;
+// In any case, as the program that opens the link would take it.
+bool StartsWithMailto(std::string_view value) {
+  return value.size() >= kMailto.size() && ToLower(std::string(value.substr(0, kMailto.size()))) == kMailto;
 }
 
-// Text, one "@" and text, with no space or control character.
+// Taken once: a second one would stay in the link that is opened.
+std::string_view WithoutMailto(std::string_view value) {
+  return StartsWithMailto(value) ? value.substr(kMailto.size()) : value;
+}
+
+// Text, one "@" and text, with no space or control character, and no "mailto:" of its own.
 bool IsMailAddress(std::string_view address) {
   const std::size_t at = address.find('@');
   const bool oneAt = at != 0 && at != std::string_view::npos && at + 1 < address.size() &&
                      address.find('@', at + 1) == std::string_view::npos;
-  return oneAt && std::ranges::none_of(address, [](unsigned char letter) { return letter <= ' '; });
+  return oneAt && !StartsWithMailto(address) &&
+         std::ranges::none_of(address, [](unsigned char letter) { return letter <= ' '; });
 }
 
 std::string UsableValue(const LinkSetting& setting, const std::string& value) {
