@@ -469,12 +469,17 @@ TEST_F(AppSettingsTest, WhatIsWrittenTwiceOrNamesNoSwitchIsWarnedWhereItStands) 
     const char* text;
     const char* warning;
   };
-  for (const auto& [text, warning] :
-       {Case{"{\"store\": \"none\",\n\"store\": \"sandbox\"}", "settings.json:2: \"store\" is written twice"},
-        Case{"{\"remote_config\": {\n\"big-oil-event\": true,\n\"big-oil-event\": false}}",
-             "settings.json:3: \"big-oil-event\" is written twice"},
-        Case{R"({"remote_config": {"big-oil-evnt": true}})", R"(there is no switch "big-oil-evnt" in "remote_config")"},
-        Case{R"({"odd": [{"a": 1}, {"a": 2}]})", R"(there is no setting "odd")"}}) {
+  const Case cases[] = {
+      {"{\"store\": \"none\",\n\"store\": \"sandbox\"}", "settings.json:2: \"store\" is written twice"},
+      {"{\"remote_config\": {\n\"big-oil-event\": true,\n\"big-oil-event\": false}}",
+       "settings.json:3: \"big-oil-event\" is written twice"},
+      {R"({"remote_config": {"tab\tin": true}})", R"(there is no switch "tab\tin" in "remote_config")"},
+      {R"({"remote_config": {"big-oil-evnt": true}})", R"(there is no switch "big-oil-evnt" in "remote_config")"},
+      {R"({"odd": [{"a": 1}, {"a": 2}]})", R"(there is no setting "odd")"},
+      {R"({"very long name that runs on and on and on past what a reader of the log needs to see of it": 1})",
+       R"(there is no setting "very long name that runs on and on and on past what a reader of the log needs to...")"},
+  };
+  for (const auto& [text, warning] : cases) {
     const std::string warnings = WarningsDuring([&] { Overlay(text); });
     EXPECT_THAT(warnings, HasSubstr(warning)) << text;
     EXPECT_EQ(std::ranges::count(warnings, '\n'), 1) << warnings;

@@ -132,7 +132,8 @@ void Preferences::WarnUnusable(const std::string& key, const std::string& wanted
   const auto value = Find(key);
   if (!value || !State().warned.insert(key).second) return;
   const std::string store = State().store == nullptr ? "The preferences" : State().store->Name();
-  Log::Warning("{}: \"{}\" is {}, not {}; {} is used instead", store, key, Shown(*value), wanted, Shown(instead));
+  Log::Warning("{}: {} is {}, not {}; {} is used instead", store, Log::Quoted(key), Shown(*value), wanted,
+               Shown(instead));
 }
 
 void Preferences::SetInt(const std::string& key, int value) { Set(key, value); }

@@ -79,7 +79,7 @@ PreferenceValues JsonPreferences::Read() {
   // The parser keeps the last of a repeated key, inside a kept value too, and the next write loses the others.
   for (const JsonKey& key : KeysOf(whole.bytes, kDeepestKept + 1)) {
     if (key.repeated)
-      Log::Warning("{}:{}: \"{}\" is written twice; the last one is used", _file.string(), key.line, key.name);
+      Log::Warning("{}:{}: {} is written twice; the last one is used", _file.string(), key.line, Log::Quoted(key.name));
   }
   PreferenceValues values;
   // What the game cannot use is kept too, so that the player's own words are not lost at the next write.

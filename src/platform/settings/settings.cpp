@@ -49,7 +49,7 @@ void AppSettings::Overlay(const std::filesystem::path& file) {
   std::map<std::string, std::size_t, std::less<>> lines;
   for (const JsonKey& key : KeysOf(text, kDepthRead)) {
     if (key.repeated)
-      Log::Warning("{}:{}: \"{}\" is written twice; the last one is used", file.string(), key.line, key.name);
+      Log::Warning("{}:{}: {} is written twice; the last one is used", file.string(), key.line, Log::Quoted(key.name));
     lines[key.pointer] = key.line;
   }
   const auto require = [&](bool holds, const nlohmann::json::json_pointer& pointer, std::string_view kind) {
@@ -70,12 +70,12 @@ void AppSettings::Overlay(const std::filesystem::path& file) {
           _knownSwitches.insert(name);
         } else if (!_knownSwitches.contains(name)) {
           // A misspelt switch leaves the real one off.
-          Log::Warning("{}: there is no switch \"{}\" in \"{}\"", file.string(), name, key);
+          Log::Warning("{}: there is no switch {} in {}", file.string(), Log::Quoted(name), Log::Quoted(key));
         }
         _remoteDefaults[name] = flag.get<bool>();
       }
     } else if (hasDefaults && !_texts.contains(key)) {
-      Log::Warning("{}: there is no setting \"{}\"", file.string(), key);
+      Log::Warning("{}: there is no setting {}", file.string(), Log::Quoted(key));
     } else {
       require(value.is_string(), pointer, "a text in quotes");
       _texts[key] = value.get<std::string>();
