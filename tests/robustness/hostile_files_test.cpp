@@ -1,5 +1,8 @@
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -17,6 +20,7 @@
 #include "engine/text/localization.h"
 #include "platform/files/files.h"
 #include "shop/notifications/notification_file.h"
+#include "support/failing_writes.h"
 #include "support/game_test.h"
 #include "support/logged.h"
 #include "support/loopback_server.h"
@@ -241,17 +245,84 @@ TEST_F(UnwritableSaveTest, ThePlayerIsToldOnceThatProgressIsNotBeingSavedAndWhyW
   EXPECT_EQ(Context::Wallet().GetCounterValue(CounterType::MONEY), 222);
 }
 
+/// What another program or the disk does to the saved game, from the moment it takes the file until it lets it go.
+struct Hold {
+  std::function<void(SqliteFile&other, const std::filesystem::path&file)> take, release;
+  std::optional<WriteFault> fault;
+};
+
+const Hold kLock{[](SqliteFile& other, auto&) { other.Run("BEGIN IMMEDIATE"); },
+                 [](SqliteFile& other, auto&) { other.Run("COMMIT"); }};
+const Hold kNoHold{[](auto&, auto&) {}, [](auto&, auto&) {}};
+
+/// Byte 18 of the header, which a later version of SQLite raises for a file that only it may write.
+void MarkWriteVersion(SqliteFile& other, const std::filesystem::path& file, char version) {
+  std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).seekp(18).put(version);
+  // The game's SQLite reads the header again only once another program has written.
+  other.Run("UPDATE HashedLong SET Value = Value");
+}
+
+/// Once SQLite has read that mark, it takes the file for read-only until it is opened again.
+const Hold kLaterVersion{
+    [](SqliteFile& other, const std::filesystem::path& file) {
+      // The header then lies in the file alone, not in the log.
+      other.Run("PRAGMA wal_checkpoint(TRUNCATE); SELECT count(*) FROM sqlite_master");
+      MarkWriteVersion(other, file, '\x03');
+    },
+    [](SqliteFile& other, const std::filesystem::path& file) { MarkWriteVersion(other, file, '\x02'); }};
+
 TEST_F(UnwritableSaveTest, ThePlayerIsToldWhyInTheirOwnLanguage) {
-  Play("early", "home");
-  Localization::SetLanguage("ru");
-  SqliteFile other(DataFolder() / "save.db");
-  other.Run("BEGIN IMMEDIATE");
-  Context::Wallet().SetCounterValue(CounterType::MONEY, 111);
-  Context::DataHelper().Data().EndFrame();
-  Context::DataHelper().Data().Flush();
-  Frames(2);
-  EXPECT_TRUE(Shows("Ваш прогресс не сохраняется: файл сохранения занят другой программой."));
-  other.Run("COMMIT");
+  const struct {
+    const char* what;
+    const Hold& hold;
+    const char* language;
+    const char* shown;
+    /// Whether the game gets through once the file is let go, rather than only when it opens the file again.
+    bool clears = true;
+  } cases[] = {
+      {"another program's lock", kLock, "ru", "Ваш прогресс не сохраняется: файл сохранения занят другой программой."},
+      {"a full disk",
+       {kNoHold.take, kNoHold.release, WriteFault::NoSpace},
+       "ru",
+       "Ваш прогресс не сохраняется: диск заполнен."},
+      {"a file-size limit",
+       {kNoHold.take, kNoHold.release, WriteFault::FileTooLarge},
+       "en",
+       "Your progress is not being saved: the disk cannot be written to."},
+      {"a file-size limit",
+       {kNoHold.take, kNoHold.release, WriteFault::FileTooLarge},
+       "ru",
+       "Ваш прогресс не сохраняется: не удаётся записать на диск."},
+      {"a later version of SQLite taking the file", kLaterVersion, "en",
+       "Your progress is not being saved: the saved game is read-only.", false},
+      {"a later version of SQLite taking the file", kLaterVersion, "ru",
+       "Ваш прогресс не сохраняется: файл сохранения защищён от записи.", false},
+  };
+  for (const auto& [what, hold, language, shown, clears] : cases) {
+    SCOPED_TRACE(Concat(what, ", in ", language));
+    Play("early", "home");
+    Localization::SetLanguage(language);
+    const std::filesystem::path file = DataFolder() / "save.db";
+    {
+      SqliteFile other(file);
+      hold.take(other, file);
+      std::optional<FailingWrites> refused;
+      if (hold.fault) refused.emplace(*hold.fault);
+      Context::Wallet().SetCounterValue(CounterType::MONEY, 111);
+      Context::DataHelper().Data().EndFrame();
+      Context::DataHelper().Data().Flush();
+      Frames(2);
+      EXPECT_TRUE(Shows(shown));
+      refused.reset();
+      hold.release(other, file);
+    }
+    Restart();
+    if (clears) {
+      EXPECT_EQ(Context::Wallet().GetCounterValue(CounterType::MONEY), 111);
+    } else {
+      ExpectError("could not be written to the saved game");
+    }
+  }
 }
 
 }  // namespace
