@@ -252,7 +252,8 @@ TEST_F(NotificationsTest, AFileTheGameCannotReadIsKeptAsFoundAndTheRemindersInMe
     EXPECT_THAT(told, testing::HasSubstr(file.string() + " is left as found"));
     ASSERT_EQ(Scheduled().size(), 1U);
     EXPECT_EQ(Scheduled()[0].title, "kept");
-    Engine::SetFocused(true);
+    // Why the file is refused was said at the first return; the file has not changed since.
+    EXPECT_EQ(WarningsDuring([] { Engine::SetFocused(true); }), "");
     ASSERT_EQ(service.PendingNotifications().size(), 1U);
     EXPECT_EQ(service.PendingNotifications()[0].notification.title, "kept");
     EXPECT_THAT(WarningsDuring([] { Engine::SetFocused(false); }), testing::Not(testing::HasSubstr("left as found")));

@@ -198,6 +198,17 @@ std::optional<std::string> AppendToFile(const std::filesystem::path& file, std::
   return std::nullopt;
 }
 
+std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
+  struct stat facts {};
+  if (lstat(file.c_str(), &facts) != 0) return std::nullopt;
+  constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+  return FileStamp{.device = facts.st_dev,
+                   .node = facts.st_ino,
+                   .mode = facts.st_mode,
+                   .size = facts.st_size,
+                   .modifiedNanoseconds = facts.st_mtim.tv_sec * kNanosecondsPerSecond + facts.st_mtim.tv_nsec};
+}
+
 bool IsPlainFileName(std::string_view name) {
   constexpr std::string_view kAllowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._-";
   return !name.empty() && name.front() != '.' && name.find_first_not_of(kAllowed) == std::string_view::npos;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,6 +48,19 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size
 /// the file's place is neither opened nor followed, so nothing waits on a reader that never comes and nothing lands in
 /// another file. Returns why the bytes were not added, or nothing when they were.
 std::optional<std::string> AppendToFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// What stands in a path's place, as far as telling that it has changed since it was last looked at.
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t node = 0;
+  std::uint32_t mode = 0;
+  std::int64_t size = 0;
+  std::int64_t modifiedNanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+/// The stamp of whatever stands at the path, a link itself rather than what it leads to; none when nothing does.
+std::optional<FileStamp> StampOf(const std::filesystem::path& file);
 
 /// Whether outside text is safe as one file's name: letters, digits and "._-", not starting with a point.
 bool IsPlainFileName(std::string_view name);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
-#include <system_error>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -144,11 +143,14 @@ void NotificationService::OnForegrounding() {
   if (clears) Center().CancelAllScheduled();
   if (clears && !Has(OperatingMode::RescheduleAfterClearing)) return;
 
-  auto stored = NotificationFile::Read(File());
-  std::error_code ignored;
-  _fileRefused =
-      !stored && std::filesystem::symlink_status(File(), ignored).type() != std::filesystem::file_type::not_found;
-  if (!_fileRefused) _toldFileRefused = false;
+  const std::optional<FileStamp> stamp = StampOf(File());
+  std::optional<std::vector<LocalNotification>> stored;
+  if (!_fileRefused || stamp != _refusedStamp) {
+    stored = NotificationFile::Read(File());
+    _fileRefused = !stored && stamp.has_value();
+    _refusedStamp = _fileRefused ? stamp : std::nullopt;
+    if (!_fileRefused) _toldFileRefused = false;
+  }
   if (!stored) stored = _kept;
   for (LocalNotification& notification : *stored) {
     if (notification.deliveryTime <= Clock::LocalTicks()) continue;

@@ -9,6 +9,7 @@
 #include "core/boot/boot_component.h"
 #include "engine/base/enum.h"
 #include "engine/base/event.h"
+#include "platform/files/files.h"
 #include "shop/notifications/local_notification.h"
 #include "shop/notifications/notification_channel_spec.h"
 
@@ -78,6 +79,8 @@ class NotificationService final : public BootComponent<NotificationService> {
   std::vector<LocalNotification> _kept;
   /// Something the game cannot read stands in the file's place, and is not to be replaced.
   bool _fileRefused = false;
+  /// What was refused, read again only once it has changed, so that the log says why once.
+  std::optional<FileStamp> _refusedStamp;
   bool _toldFileRefused = false;
   std::uint64_t _idSeed = 0;
 };
