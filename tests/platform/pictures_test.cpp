@@ -347,15 +347,20 @@ TEST(Bitmap, StopsDecodingAPngWhenAsked) {
   // The largest there is, at sixteen bits a channel of red, green, blue and alpha.
   const std::size_t rows = std::size_t{kSide} * (1 + kSide * kBytesPerPixel);
   const std::string png = PngFile(kSide, kSide, "\x10\x06", "", ZlibOf("", rows));
+  using Clock = std::chrono::steady_clock;
+  const auto wholeStart = Clock::now();
+  ASSERT_TRUE(Bitmap::Decode(png, kSide));
+  const auto whole = Clock::now() - wholeStart;
+  // The stop is seen from the first row on. Filling the picture's memory before it takes up to half of a whole decode
+  // under a sanitizer, so a stop at a fixed moment could come before any row.
   std::stop_source stop;
   std::optional<Bitmap> bitmap;
+  const auto start = Clock::now();
   std::jthread decoding([&] { bitmap = Bitmap::Decode(png, kSide, stop.get_token()); });
-  // Half a second or more in all, of which the first part fills the picture's memory.
-  std::this_thread::sleep_for(100ms);
+  std::this_thread::sleep_for(whole / 2);
   stop.request_stop();
-  const auto asked = std::chrono::steady_clock::now();
   decoding.join();
-  EXPECT_LT(std::chrono::steady_clock::now() - asked, 250ms);
+  EXPECT_LT(Clock::now() - start, whole * 3 / 4) << "a whole decode takes " << whole / 1ms << " ms";
   EXPECT_FALSE(bitmap);
 }
 
