@@ -170,14 +170,22 @@ TEST(Files, TwoWritersOfOneFileLeaveOnlyWholeDocumentsForAReader) {
   EXPECT_THAT(NamesIn(folder / "cloud"), ElementsAre("data"));
 }
 
-TEST(Files, AreReadWholeOnlyWhenRegularAndWithinTheirLimit) {
+/// A file of four bytes, a link to it, a folder and a pipe, side by side, for the readers to meet.
+class FilesOfEveryKind : public testing::Test {
+ protected:
+  FilesOfEveryKind() {
+    EXPECT_TRUE(WriteFileAtomically(folder / "four", "1234"));
+    std::filesystem::create_symlink("four", folder / "link");
+    std::filesystem::create_directory(folder / "folder");
+  }
+
   const TempFolder folder;
-  ASSERT_TRUE(WriteFileAtomically(folder / "four", "1234"));
-  std::filesystem::create_symlink("four", folder / "link");
+  const PlantedPipes pipe{{folder / "pipe"}};
+};
+
+TEST_F(FilesOfEveryKind, AreReadWholeOnlyWhenRegularAndWithinTheirLimit) {
   std::filesystem::create_symlink("/dev/zero", folder / "endless");
   std::filesystem::create_symlink("loop", folder / "loop");
-  std::filesystem::create_directory(folder / "folder");
-  const PlantedPipes pipe({folder / "pipe"});
   using enum WholeFile::Status;
   const struct {
     const char* name;
@@ -207,12 +215,7 @@ TEST(Files, AreReadWholeOnlyWhenRegularAndWithinTheirLimit) {
   EXPECT_THAT(pipe.Opened(), IsEmpty());
 }
 
-TEST(Files, HaveTheirEndReadOnlyWhenARegularFileStandsInTheirPlace) {
-  const TempFolder folder;
-  ASSERT_TRUE(WriteFileAtomically(folder / "four", "1234"));
-  std::filesystem::create_symlink("four", folder / "link");
-  std::filesystem::create_directory(folder / "folder");
-  const PlantedPipes pipe({folder / "pipe"});
+TEST_F(FilesOfEveryKind, HaveTheirEndReadOnlyWhenARegularFileStandsInTheirPlace) {
   using enum WholeFile::Status;
   const struct {
     const char* name;
